@@ -94,7 +94,10 @@ void clagritiko::setactudatabis(const char *text) {
             accord = false;
         }
     }
+    // A text that is not a game of this grid is dropped whole: nothing of it may come back at the
+    // next drawing either.
     if (!accord) {
+        listepossuval.clear();
         retourafixe();
         razallpuser();
     }

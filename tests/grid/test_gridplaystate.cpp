@@ -87,6 +87,9 @@ TEST(PlayState, ContradictingTextFallsBackToTheGivens) {
         for (std::int16_t i = 2; i <= g.nbcases; ++i)
             EXPECT_EQ(g.getcaseval(i), 0) << text;
         EXPECT_FALSE(g.yadespossusers());
+        // Dropped whole: the next drawing shows the givens alone.
+        g.debutdaffichagrille();
+        EXPECT_EQ(etat(g), "AKH") << text;
     }
 }
 

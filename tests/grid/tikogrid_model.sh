@@ -9,9 +9,11 @@ check() { # what expected actual
 }
 
 out=$("$tool" model "$data/givens.txt"); check "model" "$(cat "$data/givens.model")" "$out"
-out=$("$tool" model - --state kBkk1 --level 3 < "$data/givens.txt"); check "model with a level and a state" "$(cat "$data/givens-level3-state.model")" "$out"
+out=$("$tool" model - --state kBkk --level 3 < "$data/givens.txt"); check "model with a level and a state" "$(cat "$data/givens-level3-state.model")" "$out"
 out=$("$tool" model "$data/givens.txt" --level 7 | grep level:)
 check "level 7 on a first load" "level: asked 7 effective 6 shown 6 threshold 100 offset 3" "$out"
+out=$(printf 'X\nWPK%%100\n' | "$tool" model - --state ACCCCCC | grep state:)
+check "a state longer than the grid is dropped whole" "state: AKH" "$out"
 for grid in givens unique clash; do
   out=$("$tool" check "$data/$grid.txt"); check "check $grid" "$(cat "$data/$grid.check")" "$out"
 done

@@ -135,6 +135,26 @@ TEST_F(MainPaint, AGridLoadAsksTakesBackThatGridsSavedValuesAndForgetsTheOldPlay
     paintnow(hwndmainwin);
 }
 
+TEST_F(MainPaint, ASavedGameThatIsNotOfTheGridIsDroppedWhole) {
+    ASSERT_TRUE(grillecharger(hwndmainwin, 2, "", 0));
+    paintnow(hwndmainwin);
+    gstring givens;
+    grilleram[0].getactudata(3, givens);
+    std::int16_t cell = 0, value = 0;
+    ASSERT_TRUE(caselibre(cell, value));
+    grilleram[0].setcaseval(cell, value);
+    gstring played;
+    grilleram[0].getactudata(3, played);
+    // One character more than the grid has cells: written for another grid.
+    memogrilluser(2, (std::string(played.adr()) + "A").c_str());
+    ASSERT_TRUE(grillecharger(hwndmainwin, 2, "", 0));
+    paintnow(hwndmainwin);
+    gstring shown;
+    grilleram[0].getactudata(3, shown);
+    EXPECT_STREQ(shown.adr(), givens.adr());
+    memogrilluser(2, "");
+}
+
 TEST_F(MainPaint, NoGridLayerBeforeTheMessageLoopRuns) {
     killfenetrefond();
     messaboucle = 0;

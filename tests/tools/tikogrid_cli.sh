@@ -21,4 +21,32 @@ err=$("$tool" topology "$data/absent.txt" 2>&1 >/dev/null); check "missing file 
 "$tool" topology --builtin no-such-grid 2>/dev/null; check "unknown builtin exit" 1 $?
 "$tool" 2>/dev/null; check "no subcommand exit" 2 $?
 "$tool" frobnicate 2>/dev/null; check "unknown subcommand exit" 2 $?
+# Input that is no grid definition: exit 1 and one line saying why, whatever the subcommand.
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+: > "$tmp/empty.txt"
+printf 'X\0\0XA\n' > "$tmp/nul.txt"
+printf '# a note\n\nX\nXA\nhello world\n' > "$tmp/trailing-junk.txt"
+printf 'XA2BWPKQ\n' > "$tmp/surplus-letters.txt"
+printf 'A2B\n' > "$tmp/declares-nothing.txt"
+printf '# only notes\n' > "$tmp/notes.txt"
+head -c 4000 "$tool" > "$tmp/binary"
+head -c 2000000 /dev/zero | tr '\0' 'X' > "$tmp/oversized.txt"
+for case in "/dev/zero:more than 1048576 bytes" "$tmp/binary:line 1:" "$tmp/empty.txt:no grid cells" \
+            "$tmp/nul.txt:line 1:" "$tmp/trailing-junk.txt:line 5:" "$tmp/surplus-letters.txt:line 1:" \
+            "$tmp/declares-nothing.txt:line 1:" "$tmp/notes.txt:no grid cells" "$tmp/oversized.txt:more than"; do
+  file=${case%%:*}; reason=${case#*:}
+  for sub in topology model check; do
+    err=$("$tool" $sub "$file" 2>&1 >/dev/null); status=$?
+    check "$sub $file exit" 1 $status
+    check "$sub $file: one line with its reason" "1 1" "$(echo "$err" | wc -l) $(echo "$err" | grep -c "$reason")"
+  done
+done
+yes X | head -n 40000 > "$tmp/many-lines.txt"
+"$tool" topology "$tmp/many-lines.txt" 2>/dev/null; check "too many lines exit" 1 $?
+
+# The table lines that "make" writes are read by every command, so its output checks as a grid.
+"$tool" make "$data/twohexagons.txt" --as T1 > "$tmp/made.txt"
+out=$("$tool" check "$tmp/made.txt" | grep -c "givens 0"); check "make output checked with its givens" 0 "$out"
+printf 'T1: X,%%100,XA,\n' > "$tmp/table.txt"
+out=$("$tool" topology "$tmp/table.txt"); check "a table line gives its definition lines" "$(cat "$data/twohexagons.topology")" "$out"
 exit $fail

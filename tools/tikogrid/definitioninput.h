@@ -15,6 +15,7 @@ struct definitioninput {
 // name a definition.
 bool takedefinition(int argc, char **argv, int &at, definitioninput &input);
 
-// Reads the lines of the definition that takedefinition found: one line per text line, trailing blanks
-// trimmed, empty lines skipped. Answers 0, or 1 after one line on standard error naming what cannot be read.
+// Reads the lines of the definition that takedefinition found (a file as lignesdutexte reads it).
+// Answers 0, or 1 after one line on standard error naming what cannot be read or why it is no
+// grid definition.
 int readdefinition(definitioninput &input);
