@@ -66,6 +66,24 @@ bool canmeasure() {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
+// A positive height is the character cell (ascent + descent of the face the font resolves to), a
+// negative one the em; Qt sizes by the em.
+int empixels(const QFont &font, std::int16_t height) {
+    if (height == 0)
+        return defaultfontheight;
+    const int asked = std::abs(static_cast<int>(height));
+    if (height < 0 || !canmeasure())
+        return asked;
+    constexpr int reference = 1000;
+    QFont measured(font);
+    measured.setPixelSize(reference);
+    const QFontMetricsF metrics(measured);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    if (cell <= 0)
+        return asked;
+    return std::max(1, qRound(asked * reference / cell));
+}
+
 gdihandle addbitmap(QImage image) {
     if (image.isNull())
         return 0;
@@ -106,11 +124,9 @@ gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escap
     gdiobject object;
     object.kind = gdikind::font;
     QFont font(qtext(face));
-    // The height is the character cell's height; a negative one means the same here.
-    const int pixels = height == 0 ? defaultfontheight : std::abs(static_cast<int>(height));
-    font.setPixelSize(pixels);
     font.setItalic(italic);
     font.setWeight(weight <= 0 ? QFont::Normal : static_cast<QFont::Weight>(std::min<int>(weight, 1000)));
+    font.setPixelSize(empixels(font, height));
     if (width != 0 && canmeasure()) {
         const int natural = QFontMetrics(font).averageCharWidth();
         if (natural > 0)
