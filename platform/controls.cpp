@@ -7,16 +7,19 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
+// The system's default user-interface font is a narrow sans serif of an 11-pixel em: the
+// column's 50-pixel statics are measured for it.
 QFont guifont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed")});
     font.setPixelSize(11);
     return font;
 }

@@ -65,7 +65,9 @@ void createwinboutons(winhandle window, bool show) {
     fenetre = window;
     xboutaxe = 55;
     ysuibou = ytopbou;
-    versy = static_cast<std::int16_t>(ysuibou - 10);
+    // The painted texts sit 4 (version, level) and 8 (selected number) pixels higher than the
+    // row gaps they belong to, so that the controls below them leave their ink whole.
+    versy = static_cast<std::int16_t>(ysuibou - 14);
     hbtrosbif = bouton(35, "FR/EN", static_cast<std::int16_t>(xboutaxe - 25), 50);
     ligne();
     if (grinombre > 1) {
@@ -79,7 +81,7 @@ void createwinboutons(winhandle window, bool show) {
             ligne();
         }
     }
-    gr6y = static_cast<std::int16_t>(ysuibou + 10);
+    gr6y = static_cast<std::int16_t>(ysuibou + 6);
     ysuibou = static_cast<std::int16_t>(ysuibou + 20);
     tabou = 15;
     hboutpetit = bouton(20, "-", static_cast<std::int16_t>(xboutaxe - 15), tabou);
@@ -98,7 +100,7 @@ void createwinboutons(winhandle window, bool show) {
     hbtdefaire = bouton(8, "<", static_cast<std::int16_t>(xboutaxe - 15), 15);
     hbtfaire = bouton(9, ">", xboutaxe, 15);
     ligne();
-    bt3y = static_cast<std::int16_t>(ysuibou + 12);
+    bt3y = static_cast<std::int16_t>(ysuibou + 4);
     ysuibou = static_cast<std::int16_t>(ysuibou + 20);
     calcuboutri();
     boutritop = ysuibou;

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "shell/buttoncolumn.h"
 #include "shell/gridshift.h"
+#include "shell/numberpicker.h"
 #include "shell/shellstate.h"
 #include "shell/windowplace.h"
 
@@ -163,6 +164,8 @@ void composeregionprin() {
     outline.dy = dy;
     outline.addrectanglen(dx + xprembou - 20, 0, 110, dy);
     outline.addrectanglen(dx + xprembou - 10, dy, 50, ysuibou + 10);
+    // The picker is wider than the column: its left and right corners, with their pen.
+    outline.addrectanglen(dx + boutriposx - boutrilarge - 2, dy + boutriposy - 10, 2 * boutrilarge + 4, 20);
     fenetrebouthgt = static_cast<std::int16_t>(dy + ysuibou + 10);
     outline.add(hexaregion.region);
     regionprin = outline;

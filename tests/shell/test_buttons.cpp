@@ -13,8 +13,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,12 +101,30 @@ TEST_F(Buttons, EveryControlStandsAtItsPlaceWithItsZone) {
     }
     EXPECT_EQ(zone, montooltip.zones.size());
     EXPECT_EQ(ysuibou, 465);
-    EXPECT_EQ(versy, 10);
+    EXPECT_EQ(versy, 6);
     EXPECT_EQ(gr1y, 40);
-    EXPECT_EQ(gr6y, 150);
-    EXPECT_EQ(bt3y, 282);
+    EXPECT_EQ(gr6y, 146);
+    EXPECT_EQ(bt3y, 274);
     EXPECT_EQ(boutritop, 290);
     EXPECT_EQ(tabou, 15);
+}
+
+TEST_F(Buttons, LongestTextsFitTheirStatics) {
+    const struct {
+        winhandle control;
+        std::vector<const char *> texts;
+    } statics[] = {
+        {hbtchrono, {" 1h 02mn", "10mn 05s", " 2mn 01s", "100h 00mn"}},
+        {hbtlicolo, {"L99 C99"}},
+    };
+    for (const auto &s : statics) {
+        const QWidget *label = windowwidget(s.control);
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.height(), label->height());
+        for (const char *text : s.texts)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), label->width()) << text;
+    }
 }
 
 TEST_F(Buttons, RulesPagesHideThePlayControlsAndDisableWhatDoesNotApply) {

@@ -538,3 +538,28 @@ TEST_F(GameWindow, ColumnTextsAndPickerDigitsAreDrawnInTheNarrowFont) {
     ASSERT_FALSE(quatre.isEmpty());
     EXPECT_LE(quatre.width(), 6) << "the picker's 4";
 }
+
+TEST_F(GameWindow, ColumnTextsEndAboveTheControlsUnderThem) {
+    constexpr colour bleu = rgb(0, 0, 255);
+    // Without the controls the texts' whole ink shows; it must end above where they stand.
+    showwinboutons(false);
+    paintnow(hwndmainwin);
+    const QImage image = peinture();
+    showwinboutons(true);
+    const int pickertop = boutrisommets[1].y < boutrisommets[2].y ? boutrisommets[1].y : boutrisommets[2].y;
+    const struct {
+        const char *what;
+        int top;
+        int below;
+    } textes[] = {
+        {"version", versy, 20},
+        {"level", gr6y, 160},
+        {"selected number", bt3y, pickertop - 1},
+    };
+    for (const auto &t : textes) {
+        const QRect ink = encadre(image, QRect(xboutaxe - 25, t.top, 50, 30), bleu);
+        ASSERT_FALSE(ink.isEmpty()) << t.what;
+        EXPECT_LT(ink.bottom(), t.below) << t.what;
+        EXPECT_GE(ink.height(), 9) << t.what;
+    }
+}
