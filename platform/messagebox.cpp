@@ -41,7 +41,43 @@ short answerof(QMessageBox::StandardButton button)
     }
 }
 
+const char* buttoncaption(QMessageBox::StandardButton button, boxlanguage language)
+{
+    const bool french = language == boxlanguage_french;
+    switch (button) {
+    case QMessageBox::Yes:
+        return french ? "Oui" : "Yes";
+    case QMessageBox::No:
+        return french ? "Non" : "No";
+    case QMessageBox::Cancel:
+        return french ? "Annuler" : "Cancel";
+    default:
+        return "OK";
+    }
+}
+
+// The box's buttons, the answer first.
+std::vector<QMessageBox::StandardButton> buttonsof(unsigned flags)
+{
+    switch (flags & 0x0F) {
+    case box_yesno:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case box_okcancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    default:
+        return {QMessageBox::Ok};
+    }
+}
+
 } // namespace
+
+std::vector<std::string> boxbuttons(unsigned flags, boxlanguage language)
+{
+    std::vector<std::string> captions;
+    for (const QMessageBox::StandardButton button : buttonsof(flags))
+        captions.emplace_back(buttoncaption(button, language));
+    return captions;
+}
 
 boxhook& messageboxhook()
 {
@@ -49,34 +85,31 @@ boxhook& messageboxhook()
     return hook;
 }
 
-short messagebox(const char* text, const char* caption, unsigned flags)
+short messagebox(const char* text, const char* caption, unsigned flags, boxlanguage language)
 {
     boxhook& hook = messageboxhook();
     if (hook.answer) {
         // Copies, since the hook may open boxes or change itself while it answers.
-        const boxcall call{text != nullptr ? text : "", caption != nullptr ? caption : "", flags};
+        const boxcall call{text != nullptr ? text : "", caption != nullptr ? caption : "", flags,
+                           boxbuttons(flags, language)};
         const auto answer = hook.answer;
         hook.calls.push_back(call);
         return answer(call);
     }
 
-    QMessageBox::StandardButton first = QMessageBox::Ok;
-    QMessageBox::StandardButton second = QMessageBox::NoButton;
-    if ((flags & 0x0F) == box_yesno) {
-        first = QMessageBox::Yes;
-        second = QMessageBox::No;
-    } else if ((flags & 0x0F) == box_okcancel) {
-        second = QMessageBox::Cancel;
-    }
-    const short unanswered = answerof(second != QMessageBox::NoButton ? second : first);
+    const std::vector<QMessageBox::StandardButton> buttons = buttonsof(flags);
+    const QMessageBox::StandardButton first = buttons.front();
+    const QMessageBox::StandardButton last = buttons.back();
+    const short unanswered = answerof(last);
     if (QApplication::instance() == nullptr)
         return unanswered;
-    auto box = std::make_unique<QMessageBox>(iconof(flags), qtext(caption), qtext(text),
-                                             second == QMessageBox::NoButton ? first : first | second);
+    auto box = std::make_unique<QMessageBox>(iconof(flags), qtext(caption), qtext(text), QMessageBox::NoButton);
+    for (const QMessageBox::StandardButton button : buttons)
+        box->addButton(button)->setText(QString::fromLatin1(buttoncaption(button, language)));
     box->setTextFormat(Qt::PlainText);
-    const bool seconddefault = (flags & box_defbutton2) != 0 && second != QMessageBox::NoButton;
-    box->setDefaultButton(seconddefault ? second : first);
-    box->setEscapeButton(second != QMessageBox::NoButton ? second : first);
+    const bool seconddefault = (flags & box_defbutton2) != 0 && buttons.size() > 1;
+    box->setDefaultButton(seconddefault ? last : first);
+    box->setEscapeButton(last);
     if ((flags & box_systemmodal) != 0)
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // Not modal: the main window keeps getting clicks, which the program's own guard turns away.

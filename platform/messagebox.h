@@ -24,16 +24,27 @@ enum boxanswer : short {
     answer_no = 7,
 };
 
+// The language of the boxes' buttons: the game's own, not the desktop's.
+enum boxlanguage : short {
+    boxlanguage_french = 0,
+    boxlanguage_english = 1,
+};
+
 // Shows the text (Windows-1252 bytes) under the caption and waits for the answer while the
 // program's other windows keep receiving their messages. A box closed without a button answers
 // ok, cancel or no, by its kind.
-short messagebox(const char* text, const char* caption, unsigned flags);
+short messagebox(const char* text, const char* caption, unsigned flags,
+                 boxlanguage language = boxlanguage_english);
+
+// The captions of a box's buttons, left to right ("Oui", "Non" for a French yes/no box).
+std::vector<std::string> boxbuttons(unsigned flags, boxlanguage language);
 
 class boxcall {
 public:
     std::string text;
     std::string caption;
     unsigned flags;
+    std::vector<std::string> buttons;
 };
 
 // For tests: while answer is set, every box is answered by it and recorded in calls, and

@@ -64,7 +64,8 @@ void grilleetcases(gstring &out, const char *data, const char *extra) {
 short boite(const char *text, unsigned flags) {
     if (winboxident.isempty())
         winboxident = ceprog;
-    return messagebox(text, winboxident.adr(), flags | box_systemmodal);
+    return messagebox(text, winboxident.adr(), flags | box_systemmodal,
+                      globish ? boxlanguage_english : boxlanguage_french);
 }
 
 } // namespace

@@ -136,3 +136,36 @@ TEST_F(MessageBoxTest, ButtonsFollowTheKind)
         EXPECT_EQ(messagebox("<b>plain</b>", "TIKO101", c.flags), c.answer);
     }
 }
+
+TEST_F(MessageBoxTest, ButtonsSpeakTheGamesLanguage)
+{
+    const struct {
+        unsigned flags;
+        boxlanguage language;
+        std::vector<std::string> captions;
+    } cases[] = {
+        {box_yesno, boxlanguage_french, {"Oui", "Non"}},
+        {box_yesno, boxlanguage_english, {"Yes", "No"}},
+        {box_okcancel, boxlanguage_french, {"OK", "Annuler"}},
+        {box_okcancel, boxlanguage_english, {"OK", "Cancel"}},
+        {box_ok | box_iconinformation, boxlanguage_french, {"OK"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(boxbuttons(c.flags, c.language), c.captions);
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&shown] {
+            QMessageBox* box = openbox();
+            ASSERT_NE(box, nullptr);
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+                if (QAbstractButton* button = box->button(b))
+                    shown.push_back(button->text().toStdString());
+            box->close();
+        });
+        messagebox("?", "TIKO101", c.flags, c.language);
+        EXPECT_EQ(shown, c.captions) << c.flags << " " << c.language;
+    }
+    messageboxhook().answer = [](const boxcall&) { return short(answer_no); };
+    messagebox("?", "TIKO101", box_yesno, boxlanguage_french);
+    ASSERT_EQ(messageboxhook().calls.size(), 1u);
+    EXPECT_EQ(messageboxhook().calls[0].buttons, (std::vector<std::string>{"Oui", "Non"}));
+}

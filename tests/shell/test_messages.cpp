@@ -136,3 +136,19 @@ TEST_F(Messages, ModesAndRepaintRequests) {
     EXPECT_EQ(grilleram[0].taillemillipix, 50);
     EXPECT_EQ(posiregok, 0);
 }
+
+TEST_F(Messages, BoxButtonsFollowTheGamesLanguage) {
+    messageboxhook().answer = [](const boxcall &) { return short(answer_no); };
+    globish = 0;
+    winboxouinon("a", 0);
+    winboxokcancel("b", 0);
+    globish = 1;
+    winboxouinon("c", 0);
+    winvalider("d", 0);
+    const auto &calls = messageboxhook().calls;
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].buttons, (std::vector<std::string>{"Oui", "Non"}));
+    EXPECT_EQ(calls[1].buttons, (std::vector<std::string>{"OK", "Annuler"}));
+    EXPECT_EQ(calls[2].buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(calls[3].buttons, (std::vector<std::string>{"OK"}));
+}
