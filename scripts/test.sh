@@ -14,3 +14,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTIKO_SANITIZE=ON -DTIKO_BUILD_BENCHMARKS=OFF
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$(nproc)")
+
+# Each reader of outside input fuzzed briefly, so that a regression shows.
+"$root/scripts/fuzz.sh" 25
