@@ -1,6 +1,7 @@
 // The settings file: any bytes read at start-up, saved, and read again give the same settings.
 // What the format normalises is already done by the first reading (grid number, cell size,
 // flags, the play data joined from its pieces), so the two readings must agree in full.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -88,7 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!ecriparamusernew())
         return 0;
     lire();
-    if (reglages() != first)
-        std::abort();
+    const std::vector<std::string> second = reglages();
+    if (second == first)
+        return 0;
+    for (std::size_t k = 0; k < std::max(first.size(), second.size()); ++k)
+        std::fprintf(stderr, "%zu: read '%s', reread '%s'\n", k, k < first.size() ? first[k].c_str() : "-",
+                     k < second.size() ? second[k].c_str() : "-");
+    std::abort();
     return 0;
 }
