@@ -17,7 +17,9 @@ using winproc = long (*)(winhandle window, unsigned message, wparam w, lparam l)
 //   setcursor: l = the mouse's client point (pointparam), w = the window or control under it;
 //   command: w = commandparam(control identifier, 0 for a click), l = the control's handle;
 //   timer: w = the timer identifier;
-//   mouse messages: l = the client point (pointparam).
+//   mouse messages: l = the client point (pointparam);
+//   mouseleave: the mouse has left the whole window, frame included;
+//   deactivate: another window became the active one.
 enum winmessage : unsigned {
     msg_create = 1,
     msg_destroy,
@@ -32,6 +34,8 @@ enum winmessage : unsigned {
     msg_rbuttondown,
     msg_rbuttonup,
     msg_moving,
+    msg_mouseleave,
+    msg_deactivate,
     // The first message a program may define for itself.
     msg_user = 0x400,
 };

@@ -123,14 +123,17 @@ winhandle createwin(const char* classname, const char* title, winstyle style,
     winhandle window = newwinobject();
     window->proc = found->second.proc;
     const bool framed = style == style_framed;
-    window->dx = framed ? frameborder : 0;
-    window->dy = framed ? static_cast<std::int16_t>(frameborder + captionheight) : 0;
+    const std::int16_t border = style == style_popupbordered ? 1 : 0;
+    window->dx = framed ? frameborder : border;
+    window->dy = framed ? static_cast<std::int16_t>(frameborder + captionheight) : border;
 
     auto* frame = new frameview(window, framed);
     if (framed) {
         frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     } else {
-        frame->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+        // A tooltip window: above every other window without the window manager's stacking,
+        // which would put it under the main window once that is activated.
+        frame->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                               | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         frame->setAttribute(Qt::WA_ShowWithoutActivating);
     }

@@ -26,6 +26,8 @@ enum winstyle : unsigned {
     style_framed,
     // Borderless, always on top, never taking the focus or mouse input, no taskbar entry.
     style_popup,
+    // As a popup, inside a thin black border.
+    style_popupbordered,
 };
 
 // Creates a hidden window of a registered class at (x, y) of size (width, height), screen pixels

@@ -23,10 +23,23 @@ frameview::frameview(winhandle object, bool framed) : object(object), framed(fra
     setMouseTracking(true);
 }
 
+QRect frameview::captionband() const
+{
+    return QRect(object->dx, object->dx, width() - 2 * object->dx, object->dy - object->dx);
+}
+
+// The boxes stand at the right end of what the window's outline keeps of the caption band.
 QRect frameview::closebox() const
 {
-    const int side = object->dy - object->dx - 8;
-    return QRect(width() - object->dx - side - 4, object->dx + 4, side, side);
+    const QRect band = captionband();
+    int right = band.right();
+    if (!mask().isEmpty()) {
+        const QRect kept = mask().intersected(band).boundingRect();
+        if (!kept.isEmpty())
+            right = kept.right();
+    }
+    const int side = band.height() - 8;
+    return QRect(right - side - 3, band.top() + 4, side, side);
 }
 
 QRect frameview::minimisebox() const
@@ -37,18 +50,24 @@ QRect frameview::minimisebox() const
 
 void frameview::paintEvent(QPaintEvent*)
 {
-    if (!framed)
-        return;
     QPainter painter(this);
+    if (!framed) {
+        if (object->dx > 0) {
+            painter.setPen(Qt::black);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        return;
+    }
     painter.fillRect(rect(), QColor(192, 192, 192));
     painter.setPen(QColor(64, 64, 64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QRect band(object->dx, object->dx, width() - 2 * object->dx, object->dy - object->dx);
+    const QRect band = captionband();
     painter.fillRect(band, QColor(0, 0, 128));
-    painter.setPen(Qt::white);
-    painter.drawText(band.adjusted(24, 0, -2 * band.height(), 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
     const QRect box = closebox();
     const QRect mini = minimisebox();
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(band.left() + 24, band.top(), mini.left() - 2 - band.left() - 24, band.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
     painter.fillRect(box, QColor(192, 192, 192));
     painter.fillRect(mini, QColor(192, 192, 192));
     painter.setPen(Qt::black);
@@ -113,6 +132,20 @@ void frameview::mouseReleaseEvent(QMouseEvent* event)
         sendmsg(object, msg_close, 0, 0);
     else if (minimisebox().contains(p))
         showMinimized();
+}
+
+// Qt tells the top-level widget only when the mouse leaves the whole window, not when it goes
+// into the client area or a control.
+void frameview::leaveEvent(QEvent*)
+{
+    sendmsg(object, msg_mouseleave, 0, 0);
+}
+
+void frameview::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        sendmsg(object, msg_deactivate, 0, 0);
+    QWidget::changeEvent(event);
 }
 
 clientview::clientview(winhandle object) : object(object)

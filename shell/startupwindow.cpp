@@ -36,7 +36,7 @@ void clafendemarrage::creawinklassefendem() {
 
 void clafendemarrage::creafendem() {
     creawinklassefendem();
-    fenetre = createwin(classe, "", style_popup, x, y, largeur, hauteur);
+    fenetre = createwin(classe, "", style_popupbordered, x, y, largeur, hauteur);
     cree = fenetre != nullptr;
     fixaucentrecran();
 }

@@ -65,6 +65,16 @@ void clawktooltip::virefentooltip() {
     visible = false;
 }
 
+void clawktooltip::congedier() {
+    virefentooltip();
+    congedie = true;
+}
+
+void clawktooltip::oublier() {
+    virefentooltip();
+    identactu = 0;
+}
+
 void clawktooltip::danszoclifen(winhandle window, std::int16_t x, std::int16_t y) {
     std::int16_t e = 0;
     for (const zonetip &z : zones) {
@@ -81,8 +91,9 @@ void clawktooltip::danszoclifen(winhandle window, std::int16_t x, std::int16_t y
     if (e != identactu) {
         virefentooltip();
         identactu = e;
+        congedie = false;
     }
-    if (identactu != 0)
+    if (identactu != 0 && !congedie)
         tooltipaffiloc(window, x, y);
 }
 

@@ -37,6 +37,8 @@ public:
     winhandle popup = nullptr;
     winhandle textcontrol = nullptr;
     bool visible = false;
+    // A click sent the tooltip away: it stays hidden until the mouse is over another zone.
+    bool congedie = false;
 
     void setdecalage(std::int16_t dx, std::int16_t dy);
     void settextip(std::int16_t ident, const char *text);
@@ -44,6 +46,11 @@ public:
     void addboutcoo(std::int16_t ident, std::int16_t x1, std::int16_t x2, std::int16_t y1, std::int16_t y2,
                     winhandle controle = nullptr);
     void virefentooltip();
+    // Hidden by a click, until the mouse goes over another zone.
+    void congedier();
+    // Hidden because the mouse left the window or the window lost the activation: the zone under
+    // the mouse is forgotten, so coming back shows its text again.
+    void oublier();
     void danszoclifen(winhandle window, std::int16_t x, std::int16_t y);
     void tooltipaffiloc(winhandle window, std::int16_t x, std::int16_t y);
     void tooltipaffichecr(std::int16_t x, std::int16_t y);

@@ -83,6 +83,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         result = 1;
         return true;
     case msg_command:
+        montooltip.congedier();
         commande(window, w);
         return true;
     case msg_timer:
@@ -93,7 +94,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         sourisbouge(l);
         return true;
     case msg_lbuttondown:
-        montooltip.virefentooltip();
+        montooltip.congedier();
         gauchebas(l);
         result = 1;
         return true;
@@ -108,6 +109,10 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         return true;
     case msg_rbuttonup:
         droitehaut(l);
+        return true;
+    case msg_mouseleave:
+    case msg_deactivate:
+        montooltip.oublier();
         return true;
     case msg_moving:
         getwinposition(window);

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegion>
@@ -390,5 +391,57 @@ TEST_F(WindowTest, ClassBackgroundFillsTheClientArea)
     EXPECT_TRUE(clientwidget(window)->autoFillBackground());
     EXPECT_GT(screenwidth(), 0);
     EXPECT_GT(screenheight(), 0);
+    destroywin(popup);
+}
+
+TEST_F(WindowTest, CaptionBoxesStandInThePartOfTheCaptionTheOutlineKeeps)
+{
+    winhandle other = createwin("closer", "", style_framed, 0, 0, 400, 300);
+    setwinpos(other, 0, 0, 400, 300, pos_show);
+    QWidget* frame = windowwidget(other);
+    // Only a strip of the caption band is kept, as during play.
+    setwinregion(other, QRegion(26, 0, 110, 32) + QRegion(36, 32, 50, 200));
+    received.clear();
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(400 - 6 - 8, 14)); // where the box is unmasked
+    EXPECT_TRUE(only(msg_close).empty());
+    const QPoint minimise(136 - 4 - 18 - 2 - 9, 14);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, minimise);
+    EXPECT_TRUE(frame->isMinimized());
+    frame->showNormal();
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(136 - 4 - 9, 14)); // the close box at the strip's end
+    EXPECT_EQ(only(msg_close).size(), 1u);
+    EXPECT_FALSE(iswindow(other));
+}
+
+TEST_F(WindowTest, LeavingTheWindowAndLosingTheActivationAreMessages)
+{
+    setwinpos(window, 100, 120, 300, 200, pos_show);
+    received.clear();
+    QEvent intoclient(QEvent::Leave);
+    QCoreApplication::sendEvent(clientwidget(window), &intoclient);
+    EXPECT_TRUE(only(msg_mouseleave).empty()) << "leaving the client area for the frame is no news";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(windowwidget(window), &leave);
+    EXPECT_EQ(only(msg_mouseleave).size(), 1u);
+    QEvent change(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(windowwidget(window), &change);
+    EXPECT_EQ(only(msg_deactivate).size(), 1u) << "the window is not the active one";
+}
+
+TEST_F(WindowTest, ABorderedPopupHasAThinBlackBorderAroundItsClientArea)
+{
+    winhandle popup = createwin("closer", "", style_popupbordered, 10, 20, 60, 40);
+    std::int16_t x = 0, y = 0;
+    clienttoscreen(popup, x, y);
+    EXPECT_EQ(x, 11);
+    EXPECT_EQ(y, 21);
+    std::int16_t w = 0, h = 0;
+    getclientsize(popup, w, h);
+    EXPECT_EQ(w, 58);
+    EXPECT_EQ(h, 38);
+    const QImage picture = windowwidget(popup)->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(Qt::black));
+    EXPECT_EQ(QColor(picture.pixel(59, 39)), QColor(Qt::black));
+    EXPECT_EQ(QColor(picture.pixel(30, 20)), QColor(153, 153, 255));
     destroywin(popup);
 }

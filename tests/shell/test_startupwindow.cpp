@@ -70,7 +70,7 @@ TEST_F(StartupWindow, NeverTakesTheFocusAndIgnoresClicks) {
     EXPECT_FALSE(iswinvisible(fenetredem.fenetre));
 }
 
-// Both lines drawn in black on the light blue, each whole inside the window.
+// Both lines drawn in black on the light blue, each whole inside the window's border.
 TEST_F(StartupWindow, DrawsBothLinesWhollyOnTheLightBlue) {
     const QImage image = windowwidget(fenetredem.fenetre)->grab().toImage();
     ASSERT_EQ(image.width(), demarrafenlarge);
@@ -84,9 +84,12 @@ TEST_F(StartupWindow, DrawsBothLinesWhollyOnTheLightBlue) {
     };
     EXPECT_GT(encre(25, 72, 0, image.width()), 0) << "first line";
     EXPECT_GT(encre(75, 125, 0, image.width()), 0) << "second line";
-    EXPECT_EQ(encre(0, image.height(), 0, 8), 0) << "cut off on the left";
-    EXPECT_EQ(encre(0, image.height(), image.width() - 8, image.width()), 0) << "cut off on the right";
-    EXPECT_EQ(encre(image.height() - 8, image.height(), 0, image.width()), 0) << "cut off below";
+    // Inside the thin black border.
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(encre(1, image.height() - 1, 1, 8), 0) << "cut off on the left";
+    EXPECT_EQ(encre(1, image.height() - 1, image.width() - 8, image.width() - 1), 0) << "cut off on the right";
+    EXPECT_EQ(encre(image.height() - 8, image.height() - 1, 1, image.width() - 1), 0) << "cut off below";
 }
 
 TEST(StartupWindowPlacement, CentresOnTheScreenWhenTheMainWindowIsUnknown) {

@@ -92,9 +92,31 @@ TEST_F(Tooltips, PickerTrianglesShowTheirNumberAndALeftPressHidesTheTooltip) {
     EXPECT_EQ(texte(), "S\u00e9lec. chiffre 6");
     WindProc(hwndmainwin, msg_lbuttondown, 0, pointparam(x, y));
     EXPECT_FALSE(montre());
-    // The next move over the triangle brings it back.
+    // It stays away while the mouse stays over the triangle; another zone brings a text again.
     survole(x, y);
+    EXPECT_FALSE(montre());
+    survole(50, 185);
     EXPECT_TRUE(montre());
+    survole(x, y);
+    EXPECT_EQ(texte(), "S\u00e9lec. chiffre 6");
+}
+
+TEST_F(Tooltips, AButtonClickLeavingTheWindowOrLosingTheActivationHidesIt) {
+    for (const unsigned message : {unsigned(msg_mouseleave), unsigned(msg_deactivate)}) {
+        survole(50, 185);
+        ASSERT_TRUE(montre());
+        WindProc(hwndmainwin, message, 0, 0);
+        EXPECT_FALSE(montre()) << message;
+        // Coming back over the same button shows it again.
+        survole(50, 185);
+        EXPECT_TRUE(montre()) << message;
+    }
+    survole(50, 205);
+    ASSERT_TRUE(montre());
+    QTest::mouseClick(static_cast<QWidget *>(windowwidget(hboutinfo)), Qt::LeftButton);
+    EXPECT_FALSE(montre());
+    survole(52, 207);
+    EXPECT_FALSE(montre()) << "not back while the mouse stays over the button";
 }
 
 TEST_F(Tooltips, ChangingTheLanguageHidesTheTooltipAndTheNextHoverUsesTheNewLanguage) {
