@@ -22,15 +22,25 @@ void refus() {
     Beep(1200, 5);
 }
 
+// The tones play on their own; the burst cursor stays as long as they last.
 void effacement() {
     sourefface = 1;
     fixecursouris(1);
     Beep(250, 80);
     Beep(200, 80);
     Beep(150, 80);
+    settimer(hwndmainwin, timerfinbombe, 3 * audiblelength(80));
+}
+
+} // namespace
+
+void finbombe() {
+    killtimer(hwndmainwin, timerfinbombe);
     sourefface = 0;
     fixecursouris(1);
 }
+
+namespace {
 
 // Client pixels to the window device's coordinates, y growing upward.
 void versdevice(std::int32_t x, std::int32_t y, std::int16_t &dx, std::int16_t &dy) {

@@ -14,3 +14,7 @@ void sourisbouge(lparam point);
 void gauchebas(lparam point);
 void gauchehaut(lparam point);
 void droitehaut(lparam point);
+
+// The erasure's burst cursor stays while its tones play; this timer puts the cursor back.
+inline constexpr std::uint16_t timerfinbombe = 2;
+void finbombe();

@@ -89,6 +89,8 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
     case msg_timer:
         if (w == 1)
             affichronocourt();
+        else if (w == timerfinbombe)
+            finbombe();
         return true;
     case msg_mousemove:
         sourisbouge(l);

@@ -2,6 +2,7 @@
 
 #include "drawing/clagripage.h"
 #include "drawing/devices.h"
+#include "drawing/gamecolours.h"
 #include "platform/beep.h"
 #include "platform/messagebox.h"
 #include "shell/buttoncolumn.h"
@@ -12,6 +13,10 @@
 #include "tests/shell/gamedriver.h"
 
 
+#include <QImage>
+
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -143,8 +148,60 @@ TEST_F(PlayInput, TheEraserEmptiesAPlayedCellWithThreeFallingBeeps) {
     cliccase(cell);
     EXPECT_EQ(page.getcaseval(cell), 0);
     EXPECT_EQ(tons(), (std::vector<std::pair<int, int>>{{250, 80}, {200, 80}, {150, 80}}));
+    EXPECT_EQ(sourefface, 1) << "the burst stays while the tones play";
+    WindProc(hwndmainwin, msg_timer, timerfinbombe, 0);
     EXPECT_EQ(sourefface, 0);
     EXPECT_EQ(boutondefaire.effectif(), 0) << "the placement and its erasure cancel";
+}
+
+TEST_F(PlayInput, TheErasureIsPaintedWhileItsTonesStillPlay) {
+    // A sound device that keeps every tone until the test lets it end.
+    std::mutex guard;
+    std::condition_variable changed;
+    std::vector<std::pair<int, int>> heard;
+    bool over = false;
+    settonesink([&](int f, int ms) {
+        std::unique_lock lock(guard);
+        heard.emplace_back(f, ms);
+        changed.notify_all();
+        changed.wait(lock, [&] { return over; });
+        return true;
+    });
+    beeprecorder().recording = false;
+    clagripage &page = grilleram[0];
+    page.ajustepossicase();
+    const std::int16_t cell = premierevide();
+    ASSERT_GT(cell, 0);
+    std::int16_t v = 1;
+    while (v <= 6 && !page.isautorisee(cell, v))
+        ++v;
+    int x = 0, y = 0;
+    centrecase(cell, x, y);
+    const auto magenta = [x, y] {
+        paintnow(hwndmainwin);
+        const QImage image = peinture();
+        int n = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx)
+                n += pixel(image, x + dx, y + dy) == grischiffrejoue;
+        return n;
+    };
+    nombreclic(v);
+    cliccase(cell);
+    ASSERT_GT(magenta(), 0);
+    nombreclic(0);
+    cliccase(cell);
+    EXPECT_EQ(magenta(), 0) << "the erasure is painted";
+    {
+        std::unique_lock lock(guard);
+        EXPECT_LE(heard.size(), 1u) << "the first tone still plays";
+        over = true;
+        changed.notify_all();
+    }
+    waittones();
+    settonesink(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{250, 80}, {200, 80}, {150, 80}}));
+    finbombe();
 }
 
 TEST_F(PlayInput, SixSixesInARowShowTheConstraintsAnyOtherNumberHidesThem) {
