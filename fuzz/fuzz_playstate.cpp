@@ -43,6 +43,12 @@ std::string etat(const clagripagebase &page) {
 }
 } // namespace
 
+// The grids are loaded before the first input, so that their loading is not timed as one.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    grilles();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
