@@ -19,7 +19,9 @@ using winproc = long (*)(winhandle window, unsigned message, wparam w, lparam l)
 //   timer: w = the timer identifier;
 //   mouse messages: l = the client point (pointparam);
 //   mouseleave: the mouse has left the whole window, frame included;
-//   deactivate: another window became the active one.
+//   deactivate: another window became the active one;
+//   keydown: w = the key (winkey: a digit or capital letter is its own character), l = the
+//   modifiers held (keymodifier bits).
 enum winmessage : unsigned {
     msg_create = 1,
     msg_destroy,
@@ -36,8 +38,33 @@ enum winmessage : unsigned {
     msg_moving,
     msg_mouseleave,
     msg_deactivate,
+    msg_keydown,
     // The first message a program may define for itself.
     msg_user = 0x400,
+};
+
+// Keys of the keydown message besides digits '0'..'9' and capital letters 'A'..'Z', which stand
+// for themselves. A digit is the digit row's key (or the keypad's) whatever the layout and Shift
+// give for it.
+enum winkey : unsigned {
+    key_none = 0,
+    key_backspace = 0x08,
+    key_enter = 0x0D,
+    key_escape = 0x1B,
+    key_space = 0x20,
+    key_pageup = 0x21,
+    key_pagedown = 0x22,
+    key_left = 0x25,
+    key_up = 0x26,
+    key_right = 0x27,
+    key_down = 0x28,
+    key_delete = 0x2E,
+    key_f1 = 0x70,
+};
+
+enum keymodifier : unsigned {
+    mod_shift = 1,
+    mod_control = 2,
 };
 
 // A point as two signed 16-bit halves, x low, y high.

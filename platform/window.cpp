@@ -142,7 +142,10 @@ winhandle createwin(const char* classname, const char* title, winstyle style,
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, backgroundcolour(found->second.background));
     client->setPalette(palette);
-    client->setFocusPolicy(framed ? Qt::ClickFocus : Qt::NoFocus);
+    client->setFocusPolicy(framed ? Qt::StrongFocus : Qt::NoFocus);
+    // Keys go to the client area as soon as the window is active, without a click first.
+    if (framed)
+        frame->setFocusProxy(client);
     window->widget = frame;
     window->client = client;
     frame->setWindowTitle(qtext(title));

@@ -1,9 +1,11 @@
 #include "platform/windowviews.h"
 
+#include "platform/keys.h"
 #include "platform/windowobject.h"
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -14,6 +16,17 @@ namespace {
 lparam clientpoint(const QPoint& p)
 {
     return pointparam(static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y()));
+}
+
+// A key press as the keydown message; keys the program has no use for go on to Qt.
+void keymessage(winhandle object, QKeyEvent* event)
+{
+    const winkey key = keyofevent(*event);
+    if (key == key_none) {
+        event->ignore();
+        return;
+    }
+    sendmsg(object, msg_keydown, key, static_cast<lparam>(modifiersofevent(*event)));
 }
 
 } // namespace
@@ -90,6 +103,11 @@ void frameview::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     sendmsg(object, msg_close, 0, 0);
+}
+
+void frameview::keyPressEvent(QKeyEvent* event)
+{
+    keymessage(object, event);
 }
 
 void frameview::mousePressEvent(QMouseEvent* event)
@@ -193,6 +211,11 @@ void clientview::timerEvent(QTimerEvent* event)
             sendmsg(object, msg_timer, which, 0);
             return;
         }
+}
+
+void clientview::keyPressEvent(QKeyEvent* event)
+{
+    keymessage(object, event);
 }
 
 bool clientview::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -36,7 +37,7 @@ private:
     QPoint windowstart;      // window position at the press
 };
 
-// The client area: paint, mouse and timer events become the window procedure's messages, and
+// The client area: paint, mouse, key and timer events become the window procedure's messages, and
 // mouse moves over the controls become set-cursor messages as they do over the client itself.
 class clientview : public QWidget {
 public:
@@ -51,5 +52,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -15,6 +15,7 @@
 #include "shell/chronometre.h"
 #include "shell/currentdevice.h"
 #include "shell/decryptiko.h"
+#include "shell/keyboardplay.h"
 #include "shell/messages.h"
 #include "shell/numberpicker.h"
 #include "shell/shellstate.h"
@@ -43,6 +44,7 @@ void peinscouches(winhandle window, dchandle context, clagripage &page) {
         hexaplacer(hexantepen, rgb(255, 165, 0));
         hexaplacer(hexavantder, rgb(0, 255, 0));
         hexaplacer(hexadernier, rgb(255, 0, 0));
+        dessinecurseurclavier();
     }
     if (mode != 5)
         appliqueregprin(window);

@@ -86,6 +86,7 @@ char contraffi = 0;
 std::int8_t contranombre = 0;
 char cavipozerini = 0;
 char mainone = 0;
+char curseurclavier = 0;
 
 namespace {
 

@@ -108,6 +108,8 @@ extern std::int8_t contranombre;
 extern char cavipozerini;
 // A grid is played: the renderer's colours and rings follow it.
 extern char mainone;
+// The keyboard has moved the current cell or played on it: the cell is outlined.
+extern char curseurclavier;
 
 void setmode(std::int16_t m);
 // Whether mode is above 0 and one of the arguments (callers pad with 0).

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "shell/chronometre.h"
 #include "shell/commandguard.h"
+#include "shell/keyboardplay.h"
 #include "shell/mainpaint.h"
 #include "shell/messages.h"
 #include "shell/playinput.h"
@@ -115,6 +116,9 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
     case msg_mouseleave:
     case msg_deactivate:
         montooltip.oublier();
+        return true;
+    case msg_keydown:
+        touche(window, static_cast<unsigned>(w), static_cast<unsigned>(l));
         return true;
     case msg_moving:
         getwinposition(window);
