@@ -106,6 +106,18 @@ bool deletefile(const std::string& path)
     return fs::remove(path, ec) && !ec;
 }
 
+bool incurrentfolder(const std::string& path)
+{
+    std::error_code ec;
+    if (path.empty())
+        return false;
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    if (ec)
+        return false;
+    const bool same = fs::equivalent(folder, fs::current_path(ec), ec);
+    return !ec && same;
+}
+
 bool samefilecontents(const std::string& a, const std::string& b)
 {
     std::error_code ec;

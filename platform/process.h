@@ -25,5 +25,7 @@ bool renamefile(const std::string& from, const std::string& to);
 bool syncfile(const std::string& path);
 // Deletes a file; never a directory.
 bool deletefile(const std::string& path);
+// The file's folder is the current folder (the same folder, by whatever path).
+bool incurrentfolder(const std::string& path);
 // Both are readable regular files with the same bytes.
 bool samefilecontents(const std::string& a, const std::string& b);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Started under another file name, the game copies itself as TIKO101 into the current folder,
 # starts the copy with "killexe=" and the old path, and ends at once with code 0; the copy deletes
-# the old file and runs (it is ended here). Headless.
+# the old file and runs (it is ended here). Started from another folder it does neither. Headless.
 # usage: rename_restart.sh TIKO101
 set -u
 folder=$(mktemp -d)
@@ -17,6 +17,12 @@ finish() {
   exit "$1"
 }
 cp "$1" "$old"
+# Started from another folder, the renamed file is the user's own: nothing is copied or deleted.
+elsewhere=$(mktemp -d)
+(cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 3 "$old" >/dev/null 2>&1)
+left="$(ls "$elsewhere")$(ls "$folder")"
+rm -rf "$elsewhere"
+[ "$left" = "OLDGAME" ] || { echo "FAIL: run from elsewhere, the folders hold '$left'"; finish 1; }
 cd "$folder" || finish 1
 QT_QPA_PLATFORM=offscreen timeout 20 ./OLDGAME 2>/dev/null
 code=$?

@@ -144,11 +144,16 @@ TEST_F(GameWindow, GridButtonAnsweredNoKeepsTheGridAndYesLoadsIt) {
     EXPECT_NE(messageboxhook().calls[0].text.find('2'), std::string::npos) << "the grid's number";
 }
 
-// A "killexe=" command line deletes an earlier copy of this program and nothing else.
+// A "killexe=" command line deletes an earlier copy of this program in the current folder and
+// nothing else.
 TEST(ControleNomExe, DeletesOnlyAnEarlierCopyOfThisProgram) {
     setsteppedticks(0);
     const auto folder = std::filesystem::temp_directory_path() / ("tikokill" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "dossier");
+    const auto ici = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::ofstream(folder / "dossier" / "OLDTIKO", std::ios::binary) << "program bytes";
+    const std::string ailleurs = (folder / "dossier" / "OLDTIKO").string();
     const auto write = [&](const char *name, const char *bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return (folder / name).string();
@@ -164,11 +169,12 @@ TEST(ControleNomExe, DeletesOnlyAnEarlierCopyOfThisProgram) {
     };
     for (const cas &c : {cas{"killexe=" + autre, autre, false}, cas{"killexe=" + programme, programme, false},
                          cas{"killexe=" + (folder / "dossier").string(), (folder / "dossier").string(), false},
-                         cas{"killexe=" + copie, copie, true}}) {
+                         cas{"killexe=" + ailleurs, ailleurs, false}, cas{"killexe=" + copie, copie, true}}) {
         licommande.set(c.ligne.c_str());
         controlenomexe("TIKO101", 0);
         EXPECT_EQ(std::filesystem::exists(c.fichier), !c.supprime) << c.ligne;
     }
+    std::filesystem::current_path(ici);
     setrealticks();
     std::filesystem::remove_all(folder);
 }
