@@ -49,4 +49,11 @@ yes X | head -n 40000 > "$tmp/many-lines.txt"
 out=$("$tool" check "$tmp/made.txt" | grep -c "givens 0"); check "make output checked with its givens" 0 "$out"
 printf 'T1: X,%%100,XA,\n' > "$tmp/table.txt"
 out=$("$tool" topology "$tmp/table.txt"); check "a table line gives its definition lines" "$(cat "$data/twohexagons.topology")" "$out"
+help=$("$tool" --help); check "--help exit" 0 $?
+for sub in topology model check make builtin scramble unscramble render; do
+  check "--help tells of $sub" 1 "$(echo "$help" | grep -c "^tikogrid $sub ")"
+  "$tool" help "$sub" | head -1 | grep -q "^tikogrid $sub"; check "help $sub" 0 $?
+done
+"$tool" help frobnicate 2>/dev/null; check "help on an unknown subcommand exit" 2 $?
+check "--version" 1 "$("$tool" --version | grep -c "^tikogrid [0-9][0-9.]*$")"
 exit $fail

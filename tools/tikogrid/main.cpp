@@ -5,6 +5,7 @@
 
 #include "tools/tikogrid/builtincommand.h"
 #include "tools/tikogrid/checkcommand.h"
+#include "tools/tikogrid/helptext.h"
 #include "tools/tikogrid/makecommand.h"
 #include "tools/tikogrid/modelcommand.h"
 #include "tools/tikogrid/rendercommand.h"
@@ -33,7 +34,7 @@ constexpr subcommand subcommands[] = {
 int generalusage() {
     std::fprintf(stderr, "usage: tikogrid SUBCOMMAND ARGUMENTS\nsubcommands:");
     for (const subcommand& s : subcommands) std::fprintf(stderr, " %s", s.name);
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "\n'tikogrid --help' tells what each one does\n");
     return 2;
 }
 } // namespace
@@ -45,6 +46,8 @@ int usage(const char* line) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return generalusage();
+    const int asked = helpcommand(argc, argv);
+    if (asked >= 0) return asked;
     for (const subcommand& s : subcommands) {
         if (std::strcmp(argv[1], s.name) == 0) return s.run(argc - 2, argv + 2);
     }

@@ -1,0 +1,94 @@
+#include "tools/tikogrid/helptext.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct aide {
+    const char *name;
+    const char *text;
+};
+
+constexpr const char *entete =
+    "usage: tikogrid SUBCOMMAND ARGUMENTS\n"
+    "       tikogrid help [SUBCOMMAND] | --help | --version\n"
+    "\n"
+    "Prints what TIKO's own libraries make of a grid definition, in a fixed format.\n"
+    "FILE holds one definition line per text line (trailing blanks trimmed, empty lines\n"
+    "skipped); '-' reads standard input; --builtin ID takes a built-in grid's lines.\n"
+    "A list is its items each followed by ','. Exit 0 done, 1 an input that cannot be read,\n"
+    "2 wrong usage.\n"
+    "\n"
+    "subcommands:\n";
+
+constexpr aide aides[] = {
+    {"topology",
+     "tikogrid topology (FILE | --builtin ID)\n"
+     "  The grid's name lists, one line each: cells, hexagons, partial, points, one\n"
+     "  'neighbours:' line per neighbour entry, inner and outline edges, holes,\n"
+     "  exterior, and the crowding class of the hexagon list ('NAME N: LIST').\n"},
+    {"model",
+     "tikogrid model (FILE | --builtin ID) [--level L] [--state TEXT]\n"
+     "  Loads the grid as the game's first display does (size 40) at level L (1..7) and\n"
+     "  with the play state TEXT, then prints one line per cell\n"
+     "  ('cell I NAME: row R col C value V given F possibles M marks U neighbours LIST'),\n"
+     "  the 'level:' line (asked, effective, shown, threshold, offset) and the 'state:' line.\n"},
+    {"check",
+     "tikogrid check (FILE | --builtin ID)\n"
+     "  For levels 1 to 7 in turn: 'level L: effective E threshold T givens G solutions S',\n"
+     "  S the number of solutions counted up to 2 (0, 1 or 2+).\n"},
+    {"make",
+     "tikogrid make (FILE | --builtin ID) --as NAME [--seed N]\n"
+     "  A new built-in grid NAME on the shape of the definition, filled and given its\n"
+     "  values from the seed N (default 1): data-file lines for the built-in grids, its\n"
+     "  figures on '#' comment lines. Exit 1 when no filling is found.\n"},
+    {"builtin",
+     "tikogrid builtin [ID]\n"
+     "  Without ID the ten built-in grids, 'ID LEVEL offered K' (K its grid button 1..5,\n"
+     "  0 when not offered); with ID that grid's definition lines as the game loads them.\n"},
+    {"scramble",
+     "tikogrid scramble TEXT\n"
+     "  TEXT in the scrambled form the program stores its texts in.\n"},
+    {"unscramble",
+     "tikogrid unscramble TEXT\n"
+     "  The clear form of a stored, scrambled TEXT.\n"},
+    {"render",
+     "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] --out PNG\n"
+     "  The grid as the game draws it (background and values) into the PNG file, cell size\n"
+     "  S pixels; works without a display.\n"},
+};
+
+bool egal(const char *a, const char *b) {
+    return std::strcmp(a, b) == 0;
+}
+
+int aidegenerale() {
+    std::fputs(entete, stdout);
+    for (const aide &a : aides)
+        std::fputs(a.text, stdout);
+    return 0;
+}
+
+} // namespace
+
+int helpcommand(int argc, char **argv) {
+    if (argc < 2)
+        return -1;
+    const char *demande = argv[1];
+    if (egal(demande, "--version")) {
+        std::printf("tikogrid %s\n", TIKO_VERSION);
+        return 0;
+    }
+    if (egal(demande, "--help") || egal(demande, "-h") || (egal(demande, "help") && argc == 2))
+        return aidegenerale();
+    if (!egal(demande, "help"))
+        return -1;
+    for (const aide &a : aides)
+        if (egal(argv[2], a.name)) {
+            std::fputs(a.text, stdout);
+            return 0;
+        }
+    std::fprintf(stderr, "tikogrid: no subcommand '%s'; 'tikogrid --help' lists them\n", argv[2]);
+    return 2;
+}
