@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
@@ -92,6 +94,21 @@ void platformstart(int& argc, char** argv)
     // reachable through QCoreApplication::instance().
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void setprogramidentity(const char* name)
+{
+    const QString program = QString::fromLatin1(name);
+    QCoreApplication::setApplicationName(program);
+    QGuiApplication::setDesktopFileName(program);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(program).arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 int runmessageloop()

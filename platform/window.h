@@ -9,6 +9,9 @@ class QRegion;
 // The application: start it before any window exists; it keeps the command line. Calling it
 // again only records the new command line.
 void platformstart(int& argc, char** argv);
+// Names the program to the desktop: the class of its windows (WM_CLASS) and the desktop entry it
+// belongs to, and gives every window the icon of the program's resources ":/icons/NAME-SIZE.png".
+void setprogramidentity(const char* name);
 // Runs the message loop until postquit; gives its code.
 int runmessageloop();
 void postquit(int code);

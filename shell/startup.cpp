@@ -10,6 +10,7 @@
 #include "drawing/mousecursors.h"
 #include "foundation/textfold.h"
 #include "grid/candidatemasks.h"
+#include "platform/desktoplanguage.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -80,13 +81,15 @@ void controlenomexe(const char *name, char copy) {
     gstring ancien(licommande);
     if (std::strncmp(ancien.adr(), killexe, std::strlen(killexe)) == 0)
         ancien.replaceone(killexe, "");
-    // Only an earlier copy of this very program is deleted, never another file.
+    // Only an earlier copy of this very program in the current folder is deleted, never another
+    // file and never a file elsewhere.
     if (ancien.notempty() && std::strcmp(ancien.adr(), programmexe.adr()) != 0 && fileexists(ancien.adr()) &&
-        samefilecontents(ancien.adr(), programmexe.adr())) {
+        incurrentfolder(ancien.adr()) && samefilecontents(ancien.adr(), programmexe.adr())) {
         sleepms(300);
         deletefile(ancien.adr());
     }
-    if (foldequal(nomdefichier(programmexe.adr()), voulu) || !copy)
+    // A program started from another folder is the user's own file there: it is left alone.
+    if (foldequal(nomdefichier(programmexe.adr()), voulu) || !copy || !incurrentfolder(programmexe.adr()))
         return;
     if (!copyfile(programmexe.adr(), voulu) || !fileexists(voulu))
         return;
@@ -152,6 +155,9 @@ bool demarrejeu(char copienom) {
 
 int WinMain(int argc, char **argv) {
     platformstart(argc, argv);
+    setprogramidentity("tiko101");
+    // A first run speaks the desktop's language; the settings file's choice replaces it.
+    globish = static_cast<char>(!desktopisfrench());
     if (!demarrejeu(1))
         return 0;
     return runmessageloop();

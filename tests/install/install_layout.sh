@@ -1,0 +1,64 @@
+#!/bin/sh
+# The installed layout of this build, as a player gets it: 'cmake --install' into a folder without
+# root puts every file in its place; the desktop entry and metainfo are valid, the man pages render
+# without warnings, the programs tell their version and the game says in one line that it has no
+# display. Then, under a virtual display, the installed launcher opens the game window (its class
+# is the desktop entry's StartupWMClass), writes nothing into the folder it was started from, and
+# a save (S, answered yes) writes the settings file into $HOME/.local/share/tiko101.
+# usage: install_layout.sh BUILD_FOLDER
+set -u
+build="$1"
+for tool in desktop-file-validate appstreamcli man xvfb-run xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+usr="$tmp/usr"
+cmake --install "$build" --prefix "$usr" >/dev/null || fail "cmake --install"
+for f in games/tiko101 lib/games/tiko101/TIKO101 bin/tikogrid share/applications/tiko101.desktop \
+  share/metainfo/tiko101.metainfo.xml share/icons/hicolor/16x16/apps/tiko101.png \
+  share/icons/hicolor/48x48/apps/tiko101.png share/icons/hicolor/256x256/apps/tiko101.png \
+  share/icons/hicolor/scalable/apps/tiko101.svg share/man/man6/tiko101.6.gz share/man/man6/tikogrid.6.gz \
+  share/doc/tiko101/copyright; do
+  [ -s "$usr/$f" ] || fail "$f not installed"
+done
+[ -x "$usr/games/tiko101" ] || fail "the launcher is not executable"
+desktop-file-validate "$usr/share/applications/tiko101.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$usr/share/metainfo/tiko101.metainfo.xml" >/dev/null || fail "metainfo"
+for page in tiko101 tikogrid; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+"$usr/games/tiko101" --version | grep -q "^tiko101 [0-9]" || fail "launcher --version"
+"$usr/bin/tikogrid" --version | grep -q "^tikogrid [0-9]" || fail "tikogrid --version"
+"$usr/games/tiko101" --help | grep -q "Ctrl+Z" || fail "--help through the launcher"
+nodisplay=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/lib/games/tiko101/TIKO101" 2>&1)
+[ $? -eq 1 ] && [ "$(echo "$nodisplay" | wc -l)" -eq 1 ] && echo "$nodisplay" | grep -q "no display" ||
+  fail "without a display: '$nodisplay'"
+
+mkdir "$tmp/start" "$tmp/home"
+export usr tmp
+cat > "$tmp/run.sh" <<'SCRIPT'
+cd "$tmp/start"
+HOME="$tmp/home" XDG_DATA_HOME= env -u QT_QPA_PLATFORM "$usr/games/tiko101" & pid=$!
+main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+sleep 1.2
+echo "class $(xprop -id "$main" WM_CLASS)"
+xdotool mousemove 121 516 click 1; sleep 0.6
+for w in $(xdotool search --onlyvisible --name TIKO101); do
+  [ "$w" = "$main" ] && continue
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  xdotool mousemove $((X + WIDTH - 137)) $((Y + HEIGHT - 24)) click 1
+done
+sleep 0.5
+kill $pid
+SCRIPT
+out=$(timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$tmp/run.sh" 2>&1)
+echo "$out"
+class=$(grep StartupWMClass "$usr/share/applications/tiko101.desktop" | cut -d= -f2)
+echo "$out" | grep "^class" | grep -q "\"$class\"" || fail "the window's class is not $class"
+[ -z "$(ls -A "$tmp/start")" ] || fail "written where it was started: $(ls -A "$tmp/start")"
+[ -s "$tmp/home/.local/share/tiko101/TIKO101.TXT" ] || fail "no settings file in the game's folder"
+echo "install layout: all checks passed"
+exit 0
