@@ -7,12 +7,32 @@
 
 #include "foundation/textfold.h"
 
-lichati::lichati(lichati&& other) noexcept : head(std::exchange(other.head, nullptr)) {}
+namespace {
+
+std::uint32_t foldhash(const char* t) {
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t ? t : ""); *p; ++p) {
+        h ^= foldbyte(*p);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+} // namespace
+
+lichati::lichati(lichati&& other) noexcept
+    : head(std::exchange(other.head, nullptr)), last(std::exchange(other.last, nullptr)),
+      count(std::exchange(other.count, std::int16_t{0})) {
+    other.changed();
+}
 
 lichati& lichati::operator=(lichati&& other) noexcept {
     if (this != &other) {
         clear();
         head = std::exchange(other.head, nullptr);
+        last = std::exchange(other.last, nullptr);
+        count = std::exchange(other.count, std::int16_t{0});
+        other.changed();
     }
     return *this;
 }
@@ -21,19 +41,82 @@ lichati::~lichati() { clear(); }
 
 void lichati::clear() {
     while (head) delete std::exchange(head, head->next);
+    last = nullptr;
+    count = 0;
+    changed();
 }
 
-std::int16_t lichati::effectif() const {
-    std::int16_t n = 0;
-    for (const lxnoeud* p = head; p; p = p->next) ++n;
-    return n;
+void lichati::changed() {
+    indexed = false;
+    nodes.clear();
+    buckets.clear();
+}
+
+// Takes a chain of nodes as the whole content, counting it and finding its end.
+void lichati::relink(lxnoeud* first) {
+    head = first;
+    last = nullptr;
+    count = 0;
+    for (lxnoeud* p = head; p; p = p->next) {
+        last = p;
+        ++count;
+    }
+    changed();
+}
+
+void lichati::buildindex() const {
+    nodes.clear();
+    nodes.reserve(static_cast<std::size_t>(count));
+    for (lxnoeud* p = head; p; p = p->next) nodes.push_back(p);
+    indexed = true;
+    buckets.clear();
+}
+
+// The hash is sized for twice the entries and filled from the node table.
+void lichati::rehash() const {
+    std::size_t size = 16;
+    while (size < 2 * nodes.size()) size *= 2;
+    buckets.assign(size, 0);
+    for (std::size_t k = 1; k <= nodes.size(); ++k) hashinsert(static_cast<std::int16_t>(k));
+}
+
+// Keeps the earlier position when a folded-equal text is already there.
+void lichati::hashinsert(std::int16_t k) const {
+    const std::size_t mask = buckets.size() - 1;
+    const char* t = nodes[static_cast<std::size_t>(k - 1)]->text.adr();
+    for (std::size_t i = foldhash(t) & mask;; i = (i + 1) & mask) {
+        const std::int16_t at = buckets[i];
+        if (at == 0) {
+            buckets[i] = k;
+            return;
+        }
+        if (foldequal(nodes[static_cast<std::size_t>(at - 1)]->text.adr(), t)) return;
+    }
+}
+
+void lichati::indexlast() const {
+    if (!indexed) return;
+    nodes.push_back(last);
+    if (buckets.empty()) return;
+    if (2 * nodes.size() > buckets.size()) {
+        rehash();
+    } else {
+        hashinsert(count);
+    }
 }
 
 lichati::lxnoeud* lichati::node(std::int16_t k) const {
-    if (k <= 0) return nullptr;
-    lxnoeud* p = head;
-    for (std::int16_t i = 1; p && i < k; ++i) p = p->next;
-    return p;
+    if (k <= 0 || k > count) return nullptr;
+    if (k == count) return last;
+    if (!indexed) {
+        if (k <= 8) {
+            lxnoeud* p = head;
+            for (std::int16_t i = 1; i < k; ++i) p = p->next;
+            return p;
+        }
+        buildindex();
+    }
+    return nodes[static_cast<std::size_t>(k - 1)];
 }
 
 const char* lichati::adr(std::int16_t k) const {
@@ -41,24 +124,16 @@ const char* lichati::adr(std::int16_t k) const {
     return p ? p->text.adr() : nullptr;
 }
 
-lichati::lxnoeud** lichati::tail(int* count) {
-    lxnoeud** link = &head;
-    *count = 0;
-    while (*link) {
-        link = &(*link)->next;
-        ++*count;
-    }
-    return link;
-}
-
 void lichati::append(lxnoeud* n) {
-    int count = 0;
-    lxnoeud** link = tail(&count);
     if (count >= maxcount) {
         delete n;
         return;
     }
-    *link = n;
+    n->next = nullptr;
+    (last ? last->next : head) = n;
+    last = n;
+    ++count;
+    indexlast();
 }
 
 void lichati::padd(const char* t) { append(new lxnoeud{gstring(t), nullptr}); }
@@ -75,19 +150,17 @@ void lichati::paddone(const char* t) {
 
 // Before the first entry not smaller than the new one, so equal entries go after it.
 void lichati::insertsorted(lxnoeud* n) {
-    lxnoeud** link = &head;
-    int count = 0;
-    while (*link && foldcompare((*link)->text.adr(), n->text.adr()) < 0) {
-        link = &(*link)->next;
-        ++count;
-    }
-    for (const lxnoeud* p = *link; p && count < maxcount; p = p->next) ++count;
     if (count >= maxcount) {
         delete n;
         return;
     }
+    lxnoeud** link = &head;
+    while (*link && foldcompare((*link)->text.adr(), n->text.adr()) < 0) link = &(*link)->next;
     n->next = *link;
     *link = n;
+    if (!n->next) last = n;
+    ++count;
+    changed();
 }
 
 void lichati::pinsert(const char* t) { insertsorted(new lxnoeud{gstring(t), nullptr}); }
@@ -99,11 +172,14 @@ std::int16_t lichati::pinsertone(const char* t) {
 }
 
 std::int16_t lichati::trouvexact(const char* t) const {
-    std::int16_t k = 1;
-    for (const lxnoeud* p = head; p; p = p->next, ++k) {
-        if (foldequal(p->text.adr(), t)) return k;
+    if (!head) return 0;
+    if (!indexed) buildindex();
+    if (buckets.empty()) rehash();
+    const std::size_t mask = buckets.size() - 1;
+    for (std::size_t i = foldhash(t) & mask;; i = (i + 1) & mask) {
+        const std::int16_t at = buckets[i];
+        if (at == 0 || foldequal(nodes[static_cast<std::size_t>(at - 1)]->text.adr(), t)) return at;
     }
-    return 0;
 }
 
 std::int16_t lichati::trouvedeb(const char* t) const {
@@ -126,27 +202,75 @@ void lichati::gpopto(gstring& target) {
     lxnoeud* first = std::exchange(head, head->next);
     target = std::move(first->text);
     delete first;
+    if (!head) last = nullptr;
+    --count;
+    changed();
+}
+
+// Unlinks entry k (1 <= k <= count) and gives it back.
+lichati::lxnoeud* lichati::unlink(std::int16_t k) {
+    lxnoeud* prev = k == 1 ? nullptr : node(static_cast<std::int16_t>(k - 1));
+    lxnoeud*& link = prev ? prev->next : head;
+    lxnoeud* n = std::exchange(link, link->next);
+    if (n == last) last = prev;
+    n->next = nullptr;
+    --count;
+    changed();
+    return n;
 }
 
 void lichati::kill(std::int16_t k) {
-    if (k <= 0) return;
-    lxnoeud** link = &head;
-    for (std::int16_t i = 1; *link && i < k; ++i) link = &(*link)->next;
-    if (*link) delete std::exchange(*link, (*link)->next);
+    if (k >= 1 && k <= count) delete unlink(k);
 }
 
 void lichati::modif(std::int16_t k, const char* t) {
-    if (lxnoeud* p = node(k)) p->text.set(t);
+    if (lxnoeud* p = node(k)) {
+        p->text.set(t);
+        buckets.clear();
+    }
 }
 
-void lichati::trialpha() {
-    if (!head || !head->next) return;
-    lxnoeud* scratch = std::exchange(head, nullptr);
-    while (scratch) {
-        lxnoeud* n = std::exchange(scratch, scratch->next);
-        n->next = nullptr;
-        insertsorted(n);
+namespace {
+
+// Stable: on a tie the entry of the first run goes first.
+lichati::lxnoeud* mergeruns(lichati::lxnoeud* a, lichati::lxnoeud* b) {
+    lichati::lxnoeud* first = nullptr;
+    lichati::lxnoeud** link = &first;
+    while (a && b) {
+        lichati::lxnoeud*& taken = foldcompare(b->text.adr(), a->text.adr()) < 0 ? b : a;
+        *link = taken;
+        link = &taken->next;
+        taken = taken->next;
     }
+    *link = a ? a : b;
+    return first;
+}
+
+// Bottom-up merge sort of a null-terminated chain: runs of width 1, 2, 4... merged in place.
+lichati::lxnoeud* mergesort(lichati::lxnoeud* list, int length) {
+    for (int width = 1; width < length; width *= 2) {
+        lichati::lxnoeud* rest = list;
+        lichati::lxnoeud** link = &list;
+        while (rest) {
+            lichati::lxnoeud* a = rest;
+            lichati::lxnoeud* p = a;
+            for (int i = 1; i < width && p->next; ++i) p = p->next;
+            lichati::lxnoeud* b = std::exchange(p->next, nullptr);
+            p = b;
+            for (int i = 1; i < width && p && p->next; ++i) p = p->next;
+            rest = p ? std::exchange(p->next, nullptr) : nullptr;
+            *link = mergeruns(a, b);
+            while (*link) link = &(*link)->next;
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+void lichati::trialpha() {
+    if (count < 2) return;
+    relink(mergesort(head, count));
 }
 
 void lichati::trikilldoubles() {
@@ -158,35 +282,31 @@ void lichati::trikilldoubles() {
             p = p->next;
         }
     }
+    relink(head);
 }
 
 void lichati::mergeclean(lichati& other) {
     if (&other == this) return;
-    int count = 0;
-    lxnoeud** link = tail(&count);
     while (other.head && count < maxcount) {
-        *link = std::exchange(other.head, other.head->next);
-        (*link)->next = nullptr;
-        link = &(*link)->next;
-        ++count;
+        lxnoeud* n = std::exchange(other.head, other.head->next);
+        append(n);
     }
     other.clear();
 }
 
 void lichati::mergekeep(const lichati& other) {
-    lichati copies;
-    for (const lxnoeud* p = other.head; p; p = p->next) copies.padd(p->text.adr());
-    mergeclean(copies);
+    if (&other == this) {
+        const std::int16_t n = count;
+        lxnoeud* p = head;
+        for (std::int16_t i = 0; i < n && p; ++i, p = p->next) padd(p->text.adr());
+        return;
+    }
+    for (const lxnoeud* p = other.head; p && count < maxcount; p = p->next) padd(p->text.adr());
 }
 
 void lichati::moveitemto(lichati& other, std::int16_t k) {
-    if (k <= 0 || &other == this) return;
-    lxnoeud** link = &head;
-    for (std::int16_t i = 1; *link && i < k; ++i) link = &(*link)->next;
-    if (!*link) return;
-    lxnoeud* n = std::exchange(*link, (*link)->next);
-    n->next = nullptr;
-    other.append(n);
+    if (k <= 0 || k > count || &other == this) return;
+    other.append(unlink(k));
 }
 
 void lichati::movetogstring(gstring& target) {
@@ -202,16 +322,12 @@ void lichati::movetogstring(gstring& target) {
 void lichati::addfromfilebkill(const char* path) {
     std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
     if (!f) return;
-    int count = 0;
-    lxnoeud** link = tail(&count);
     std::string line;
     const auto flush = [&] {
         const std::size_t end = line.find_last_not_of(' ');
         if (end != std::string::npos && count < maxcount) {
             line.resize(end + 1);
-            *link = new lxnoeud{gstring(line.c_str()), nullptr};
-            link = &(*link)->next;
-            ++count;
+            padd(line.c_str());
         }
         line.clear();
     };

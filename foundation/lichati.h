@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "foundation/gstring.h"
 
 // A singly linked chain of owned strings, addressed by 1-based position; 0 means "not found".
 // Searches use folded equality, the sorted operations folded order. A chain holds at most
 // 32 767 entries (the positions are 16-bit); further appends are ignored.
+// The chain knows its end and its count; positional access and exact searches go through
+// a table of nodes and a hash of the folded texts, built on first use, kept up to date by
+// appends and dropped by any other change, so building a list and looking names up in it
+// stay linear. Sorting is a stable merge sort: folded-equal entries keep their order.
 class lichati {
 public:
     static constexpr int maxcount = 32767;
@@ -25,7 +30,7 @@ public:
     ~lichati();
 
     void clear();
-    std::int16_t effectif() const;
+    std::int16_t effectif() const { return count; }
     bool isempty() const { return head == nullptr; }
     bool notempty() const { return head != nullptr; }
     // The text of entry k, or null when there is none.
@@ -53,8 +58,22 @@ public:
     bool copycreafile(const char* path) const;
 
 private:
+    lxnoeud* last = nullptr;
+    std::int16_t count = 0;
+    // Node k at nodes[k - 1]; valid only when indexed.
+    mutable std::vector<lxnoeud*> nodes;
+    // Open addressing over positions (0 = empty slot): the first position of each folded text.
+    mutable std::vector<std::int16_t> buckets;
+    mutable bool indexed = false;
+
     lxnoeud* node(std::int16_t k) const;
-    lxnoeud** tail(int* count);
     void append(lxnoeud* n);
     void insertsorted(lxnoeud* n);
+    lxnoeud* unlink(std::int16_t k);
+    void changed();
+    void relink(lxnoeud* first);
+    void buildindex() const;
+    void rehash() const;
+    void indexlast() const;
+    void hashinsert(std::int16_t k) const;
 };

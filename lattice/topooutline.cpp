@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "foundation/textfold.h"
 #include "lattice/clatichemin.h"
 #include "lattice/topology.h"
@@ -10,7 +16,8 @@ int letterof(const gstring &edge) {
     return (c >= 'A' && c <= 'C') ? c - 'A' : -1;
 }
 
-// Each centre's relative edges, normalised, into the list of their letter.
+// Each centre's relative edges, normalised, into the list of their letter, then each list sorted.
+// Appending and sorting once gives what inserting in order would: equal names are equal bytes.
 void spread(const lichati &hexagons, const gstring &relative, lichati *lists, bool once) {
     gstring rest, item, edge;
     for (const lichati::lxnoeud *h = hexagons.head; h; h = h->next) {
@@ -23,58 +30,112 @@ void spread(const lichati &hexagons, const gstring &relative, lichati *lists, bo
             if (letter < 0)
                 continue;
             if (once) {
-                lists[letter].pinsertone(edge.adr());
+                lists[letter].paddone(edge.adr());
             } else {
-                lists[letter].pinsert(edge.adr());
+                lists[letter].padd(edge.adr());
             }
         }
     }
+    for (int letter = 0; letter < 3; ++letter)
+        lists[letter].trialpha();
+}
+
+// The name up to its first ":", leading blanks skipped, folded: the key a run is found by.
+std::string startkey(const char *name) {
+    while (*name == ' ')
+        ++name;
+    std::string key;
+    for (; *name && *name != ':'; ++name)
+        key += static_cast<char>(foldbyte(static_cast<unsigned char>(*name)));
+    return key;
 }
 } // namespace
 
 void topotraquefauxext(lichati &inner, lichati &outer) {
-    for (std::int16_t k = outer.effectif(); k >= 1; --k) {
-        if (inner.trouvexact(outer.adr(k)) > 0)
-            outer.kill(k);
+    std::vector<const char *> left;
+    for (const lichati::lxnoeud *p = outer.head; p; p = p->next) {
+        if (inner.trouvexact(p->text.adr()) == 0)
+            left.push_back(p->text.adr());
     }
-    // An edge met twice in the outlines lies between two hexagons.
-    for (std::int16_t k = outer.effectif(); k >= 2; --k) {
-        if (k <= outer.effectif() && foldequal(outer.adr(k), outer.adr(k - 1))) {
-            inner.pinsert(outer.adr(k));
-            outer.kill(k);
-            outer.kill(static_cast<std::int16_t>(k - 1));
+    // An edge met twice in the outlines lies between two hexagons. The list is sorted, so equal
+    // edges are neighbours; they pair from the end.
+    std::vector<bool> kept(left.size(), true);
+    for (std::size_t k = left.size(); k >= 2;) {
+        if (foldequal(left[k - 1], left[k - 2])) {
+            inner.padd(left[k - 1]);
+            kept[k - 1] = kept[k - 2] = false;
+            k -= 2;
+        } else {
+            --k;
         }
     }
+    lichati rest;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        if (kept[k])
+            rest.padd(left[k]);
+    }
+    outer = std::move(rest);
     inner.trikilldoubles();
     outer.trikilldoubles();
 }
 
+// Every edge continues at most one run and all edges of a list point the same way, so each run
+// is a chain from an edge that continues nothing, kept at that edge's place in the sorted list.
 void topocombinetop(lichati &edges) {
     edges.trikilldoubles();
+    const std::size_t n = static_cast<std::size_t>(edges.effectif());
+    std::vector<const char *> runs;
+    std::unordered_map<std::string, std::size_t> bystart;
+    for (const lichati::lxnoeud *p = edges.head; p; p = p->next) {
+        if (std::strchr(p->text.adr(), ':'))
+            bystart.emplace(startkey(p->text.adr()), runs.size());
+        runs.push_back(p->text.adr());
+    }
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> next(n, none);
+    std::vector<bool> continues(n, false);
     gstring start, end;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::int16_t k = edges.effectif(); k >= 1; --k) {
-            const char *run = edges.adr(k);
-            start.set(run);
-            start.replaceone(":", "");
-            topochemin.setchemin(start.adr());
-            topochemin.givedecompacte(end);
-            end.cat(":");
-            const std::int16_t i = edges.trouvedeb(end.adr());
-            // A run that would continue itself comes only from malformed names: left alone.
-            if (i == 0 || i == k)
-                continue;
-            const char *next = edges.adr(i);
-            while (*next == ' ')
-                ++next;
-            gstring longer;
-            longer.set(run, next + end.len());
-            edges.modif(k, longer.adr());
-            edges.kill(i);
-            joined = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        start.set(runs[k]);
+        start.replaceone(":", "");
+        topochemin.setchemin(start.adr());
+        topochemin.givedecompacte(end);
+        const auto found = bystart.find(startkey(end.adr()));
+        if (found != bystart.end() && found->second != k) {
+            next[k] = found->second;
+            continues[found->second] = true;
         }
     }
+    // Heads first; a closed loop (only from malformed names) starts at its first edge.
+    std::vector<std::size_t> heads;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!continues[k])
+            heads.push_back(k);
+    }
+    std::vector<bool> taken(n, false);
+    std::vector<std::string> byhead(n);
+    const auto follow = [&](std::size_t k) {
+        std::string run = runs[k];
+        taken[k] = true;
+        for (std::size_t i = next[k]; i != none && !taken[i]; i = next[i]) {
+            taken[i] = true;
+            run += std::strchr(runs[i], ':') + 1;
+        }
+        byhead[k] = std::move(run);
+    };
+    for (const std::size_t k : heads)
+        follow(k);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!taken[k]) {
+            heads.push_back(k);
+            follow(k);
+        }
+    }
+    std::sort(heads.begin(), heads.end());
+    lichati joined;
+    for (const std::size_t k : heads)
+        joined.padd(byhead[k].c_str());
+    edges = std::move(joined);
 }
 
 void topocontourtritop(const lichati &hexagons, lichati &inner, lichati &outline) {

@@ -47,13 +47,72 @@ TEST(Lichati, PinsertPutsEqualEntriesBeforeTheirTwins) {
     EXPECT_STREQ(c.adr(1), ":");
 }
 
-TEST(Lichati, TrialphaReversesTwinsAndTrikilldoublesKeepsOne) {
-    lichati c = chain({"x", "b", "X", "a"});
+TEST(Lichati, TrialphaKeepsTwinsInOrderAndTrikilldoublesKeepsTheFirst) {
+    lichati c = chain({"x", "b", "X", "a", "usr=a", "USR=A", "Usr=a"});
     c.trialpha();
-    EXPECT_EQ(entries(c), (V{"a", "b", "X", "x"}));
-    lichati d = chain({"x", "X", "x"});
+    EXPECT_EQ(entries(c), (V{"a", "b", "usr=a", "USR=A", "Usr=a", "x", "X"}));
+    c.trialpha();
+    EXPECT_EQ(entries(c), (V{"a", "b", "usr=a", "USR=A", "Usr=a", "x", "X"}));
+    lichati d = chain({"x", "X", "x", "b"});
     d.trikilldoubles();
-    EXPECT_EQ(d.effectif(), 1);
+    EXPECT_EQ(entries(d), (V{"b", "x"}));
+    d.padd("c");
+    EXPECT_EQ(entries(d), (V{"b", "x", "c"}));
+}
+
+// The node table and the folded hash must follow every change, or positions and searches go stale.
+TEST(Lichati, LookupsFollowEveryChange) {
+    lichati c;
+    for (int i = 0; i < 300; ++i) c.padd(("n" + std::to_string(i % 200)).c_str());
+    EXPECT_EQ(c.effectif(), 300);
+    EXPECT_EQ(c.trouvexact("N150"), 151);
+    EXPECT_EQ(c.trouvexact("n20"), 21);
+    EXPECT_STREQ(c.adr(250), "n49");
+    c.padd("late");
+    EXPECT_EQ(c.trouvexact("LATE"), 301);
+    c.kill(21);
+    EXPECT_EQ(c.trouvexact("n20"), 220);
+    EXPECT_STREQ(c.adr(21), "n21");
+    c.modif(1, "first");
+    EXPECT_EQ(c.trouvexact("n0"), 200);
+    EXPECT_EQ(c.trouvexact("FIRST"), 1);
+    c.pinsert("a");
+    EXPECT_EQ(c.trouvexact("first"), 2);
+    EXPECT_STREQ(c.adr(301), "late");
+    lichati other;
+    c.moveitemto(other, 301);
+    EXPECT_EQ(c.trouvexact("late"), 0);
+    EXPECT_EQ(other.trouvexact("late"), 1);
+    c.padd("end");
+    EXPECT_STREQ(c.adr(c.effectif()), "end");
+    c.trikilldoubles();
+    EXPECT_EQ(c.effectif(), 203);
+    EXPECT_STREQ(c.adr(c.effectif()), "n99");
+    EXPECT_EQ(c.trouvexact("n0"), 4);
+    gstring t;
+    c.gpopto(t);
+    EXPECT_STREQ(t.adr(), "a");
+    EXPECT_EQ(c.trouvexact("end"), 1);
+    lichati moved = std::move(c);
+    EXPECT_EQ(c.effectif(), 0);
+    EXPECT_EQ(c.trouvexact("end"), 0);
+    EXPECT_EQ(moved.trouvexact("end"), 1);
+    c.padd("again");
+    EXPECT_EQ(c.trouvexact("again"), 1);
+}
+
+TEST(Lichati, AppendsStopAtTheCap) {
+    lichati c;
+    for (int i = 0; i < lichati::maxcount + 5; ++i) c.padd("x");
+    EXPECT_EQ(c.effectif(), lichati::maxcount);
+    c.pinsert("a");
+    lichati other = chain({"y"});
+    c.mergeclean(other);
+    EXPECT_EQ(c.effectif(), lichati::maxcount);
+    EXPECT_TRUE(other.isempty());
+    EXPECT_STREQ(c.adr(lichati::maxcount), "x");
+    c.mergekeep(c);
+    EXPECT_EQ(c.effectif(), lichati::maxcount);
 }
 
 TEST(Lichati, SearchesAreFolded) {
