@@ -22,42 +22,39 @@ struct etat {
 // a dead end in one part must not make the search retry every choice made in another.
 class chercheur {
   public:
-    explicit chercheur(clagritiko &grid) {
-        const int n = grid.nbcases;
-        voisins.resize(static_cast<std::size_t>(n) + 1);
-        for (std::int16_t i = 1; i <= n; ++i) {
-            for (std::int16_t k = 0; k < 12; ++k) {
-                const std::int16_t v = grid.casevoisine(i, k);
-                if (v > 0 && v <= n && v != i) {
-                    lie(i, v);
-                    lie(v, i);
-                }
-            }
-        }
-        gstring cells;
-        gstring item;
-        for (const lichati::lxnoeud *p = grid.lichemhexas.head; p; p = p->next) {
-            topocasespotcethexa(cells, p->text.adr());
-            std::array<std::int16_t, 6> hexa{};
-            bool complet = true;
-            for (std::int16_t &c : hexa) {
-                item.depilefrom(cells);
-                c = grid.numerodelacase(item.adr());
-                complet = complet && c > 0;
-            }
-            if (complet)
-                hexagones.push_back(hexa);
-        }
-        poids.assign(static_cast<std::size_t>(n) + 1, 1);
-        depart.domaine.assign(static_cast<std::size_t>(n) + 1, 63);
-        depart.valeur.assign(static_cast<std::size_t>(n) + 1, 0);
+    chercheur(const liensgrille &links, const std::vector<std::int16_t> &values)
+        : voisins(links.voisins), hexagones(links.hexagones) {
+        const std::size_t n = values.size() - 1;
+        poids.assign(n + 1, 1);
+        depart.domaine.assign(n + 1, 63);
+        depart.valeur.assign(n + 1, 0);
         depart.domaine[0] = 0;
-        for (std::int16_t i = 1; i <= n && coherent; ++i) {
-            const std::int16_t v = grid.getcaseval(i);
-            if (grid.casestfixe(i) && v >= 1 && v <= 6)
-                coherent = place(depart, i, v);
+        for (std::size_t i = 1; i <= n && coherent; ++i) {
+            const std::int16_t v = values[i];
+            if (v >= 1 && v <= 6)
+                coherent = place(depart, static_cast<std::int16_t>(i), v);
         }
         coherent = coherent && propage(depart);
+    }
+
+    // One solution, choices in the order drawn from rng, within budget choices.
+    bool remplit(std::vector<std::int16_t> &values, std::mt19937 &rng, long budget) {
+        if (!coherent)
+            return false;
+        hasard = &rng;
+        reste = budget;
+        limite = 1;
+        trouvees = 0;
+        std::vector<std::int16_t> all;
+        for (std::size_t i = 1; i < depart.valeur.size(); ++i)
+            all.push_back(static_cast<std::int16_t>(i));
+        etat e = depart;
+        explore(e, all);
+        if (trouvees == 0)
+            return false;
+        for (std::size_t i = 1; i < values.size(); ++i)
+            values[i] = solution.valeur[i];
+        return true;
     }
 
     // The product of the counts of the separate parts, up to limit.
@@ -79,19 +76,16 @@ class chercheur {
     }
 
   private:
-    std::vector<std::vector<std::int16_t>> voisins;
-    std::vector<std::array<std::int16_t, 6>> hexagones;
+    const std::vector<std::vector<std::int16_t>> &voisins;
+    const std::vector<std::array<std::int16_t, 6>> &hexagones;
     std::vector<int> poids; // failures met at each cell: the search turns to where it fails
     etat depart;
+    etat solution;
     bool coherent = true;
     int limite = 0;
     int trouvees = 0;
-
-    void lie(std::int16_t a, std::int16_t b) {
-        std::vector<std::int16_t> &list = voisins[static_cast<std::size_t>(a)];
-        if (std::find(list.begin(), list.end(), b) == list.end())
-            list.push_back(b);
-    }
+    std::mt19937 *hasard = nullptr; // set while filling: values tried in a drawn order
+    long reste = 0;
 
     // The empty cells grouped by the neighbour links between empty cells.
     std::vector<std::vector<std::int16_t>> composantes() const {
@@ -212,10 +206,19 @@ class chercheur {
             }
         }
         if (choix == 0) {
-            ++trouvees;
+            if (++trouvees == 1 && hasard)
+                solution = e;
             return;
         }
-        for (std::int16_t v = 1; v <= 6 && trouvees < limite; ++v) {
+        std::array<std::int16_t, 6> order = {1, 2, 3, 4, 5, 6};
+        if (hasard) {
+            if (--reste < 0)
+                return;
+            std::shuffle(order.begin(), order.end(), *hasard);
+        }
+        for (const std::int16_t v : order) {
+            if (trouvees >= limite || (hasard && reste < 0))
+                break;
             if ((e.domaine[static_cast<std::size_t>(choix)] & (1 << (v - 1))) == 0)
                 continue;
             etat suite = e;
@@ -225,13 +228,65 @@ class chercheur {
     }
 };
 
+void lie(std::vector<std::vector<std::int16_t>> &voisins, std::int16_t a, std::int16_t b) {
+    std::vector<std::int16_t> &list = voisins[static_cast<std::size_t>(a)];
+    if (std::find(list.begin(), list.end(), b) == list.end())
+        list.push_back(b);
+}
+
 } // namespace
+
+liensgrille::liensgrille(clagritiko &grid) {
+    grid.fautunetabledescases();
+    grid.fautunetablevoisidouble();
+    const int n = grid.nbcases;
+    voisins.resize(static_cast<std::size_t>(n) + 1);
+    for (std::int16_t i = 1; i <= n; ++i) {
+        for (std::int16_t k = 0; k < 12; ++k) {
+            const std::int16_t v = grid.casevoisine(i, k);
+            if (v > 0 && v <= n && v != i) {
+                lie(voisins, i, v);
+                lie(voisins, v, i);
+            }
+        }
+    }
+    gstring cells;
+    gstring item;
+    for (const lichati::lxnoeud *p = grid.lichemhexas.head; p; p = p->next) {
+        topocasespotcethexa(cells, p->text.adr());
+        std::array<std::int16_t, 6> hexa{};
+        bool complet = true;
+        for (std::int16_t &c : hexa) {
+            item.depilefrom(cells);
+            c = grid.numerodelacase(item.adr());
+            complet = complet && c > 0;
+        }
+        if (complet)
+            hexagones.push_back(hexa);
+    }
+}
+
+std::int16_t liensgrille::compte(const std::vector<std::int16_t> &values, std::int16_t limit) const {
+    if (limit <= 0)
+        return 0;
+    chercheur search(*this, values);
+    return static_cast<std::int16_t>(std::min<int>(limit, search.compte(limit)));
+}
+
+bool liensgrille::remplit(std::vector<std::int16_t> &values, std::mt19937 &rng, long budget) const {
+    values.assign(voisins.size(), 0);
+    chercheur search(*this, values);
+    return search.remplit(values, rng, budget);
+}
 
 std::int16_t comptesolutions(clagritiko &grid, std::int16_t limit) {
     if (limit <= 0)
         return 0;
-    grid.fautunetabledescases();
-    grid.fautunetablevoisidouble();
-    chercheur search(grid);
-    return static_cast<std::int16_t>(std::min<int>(limit, search.compte(limit)));
+    const liensgrille links(grid);
+    std::vector<std::int16_t> values(static_cast<std::size_t>(grid.nbcases) + 1, 0);
+    for (std::int16_t i = 1; i <= grid.nbcases; ++i) {
+        if (grid.casestfixe(i))
+            values[static_cast<std::size_t>(i)] = grid.getcaseval(i);
+    }
+    return links.compte(values, limit);
 }

@@ -39,35 +39,6 @@ int libres(const voisinage &v, const std::vector<std::int16_t> &val, std::size_t
     return mask;
 }
 
-// A random complete filling: the cell with the fewest free values first, values in random order.
-bool remplit(const voisinage &v, std::vector<std::int16_t> &val, std::mt19937 &rng, long &budget) {
-    if (--budget < 0)
-        return false;
-    std::size_t best = 0;
-    int bestcount = 7;
-    for (std::size_t i = 1; i < val.size(); ++i) {
-        if (val[i])
-            continue;
-        const int c = std::popcount(static_cast<unsigned>(libres(v, val, i)));
-        if (c < bestcount || (c == bestcount && rng() % 2))
-            best = i, bestcount = c;
-    }
-    if (best == 0)
-        return true;
-    std::array<std::int16_t, 6> order = {1, 2, 3, 4, 5, 6};
-    std::shuffle(order.begin(), order.end(), rng);
-    const int mask = libres(v, val, best);
-    for (const std::int16_t value : order) {
-        if (!(mask & (1 << (value - 1))))
-            continue;
-        val[best] = value;
-        if (remplit(v, val, rng, budget))
-            return true;
-    }
-    val[best] = 0;
-    return false;
-}
-
 // Empty cells settled by singles alone: a cell left with one value, or a value left with one
 // place in a complete hexagon.
 std::int16_t propagation(const voisinage &v, std::vector<std::int16_t> val,
@@ -170,31 +141,31 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     g.debutdaffichagrille();
     g.fautdeslistescasautour();
     const voisinage v = voisinsde(g);
+    const liensgrille links(g);
     const std::size_t n = static_cast<std::size_t>(g.nbcases);
     std::mt19937 rng(seed);
 
-    std::vector<std::int16_t> val(n + 1, 0);
-    long budget = 200000;
-    if (n == 0 || !remplit(v, val, rng, budget))
+    std::vector<std::int16_t> val;
+    if (n == 0 || !links.remplit(val, rng, 100000))
         return false;
 
-    for (std::size_t i = 1; i <= n; ++i) {
-        g.tabcases[i].valeur = val[i];
-        g.tabcases[i].fixe = 1;
-    }
     std::vector<std::int16_t> order;
     for (std::int16_t i = 1; i <= g.nbcases; ++i)
         order.push_back(i);
     std::shuffle(order.begin(), order.end(), rng);
+    std::vector<std::int16_t> givens = val;
     std::vector<std::int16_t> removed;
     for (const std::int16_t i : order) {
-        structcase &c = g.tabcases[static_cast<std::size_t>(i)];
-        c.valeur = 0, c.fixe = 0;
-        if (comptesolutions(g, 2) == 1) {
+        const auto at = static_cast<std::size_t>(i);
+        givens[at] = 0;
+        if (links.compte(givens, 2) == 1)
             removed.push_back(i);
-        } else {
-            c.valeur = val[static_cast<std::size_t>(i)], c.fixe = 1;
-        }
+        else
+            givens[at] = val[at];
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        g.tabcases[i].valeur = givens[i];
+        g.tabcases[i].fixe = givens[i] != 0 ? 1 : 0;
     }
 
     std::vector<std::int16_t> code(n + 1, 0);
