@@ -164,8 +164,14 @@ void composeregionprin() {
     outline.dy = dy;
     outline.addrectanglen(dx + xprembou - 20, 0, 110, dy);
     outline.addrectanglen(dx + xprembou - 10, dy, 50, ysuibou + 10);
-    // The picker is wider than the column: its left and right corners, with their pen.
-    outline.addrectanglen(dx + boutriposx - boutrilarge - 2, dy + boutriposy - 10, 2 * boutrilarge + 4, 20);
+    // The picker is wider than the column: its whole hexagon, with its pen.
+    clatidirections picker;
+    picker.settaillangle(static_cast<std::int16_t>(boutrilarge + 1), 0);
+    dcpoint corners[7];
+    for (int k = 0; k < 7; ++k)
+        corners[k] = {static_cast<std::int16_t>(dx + boutriposx + picker.x[k % 6]),
+                      static_cast<std::int16_t>(dy + boutriposy + picker.y[k % 6])};
+    outline.addpolygone(corners, 7);
     fenetrebouthgt = static_cast<std::int16_t>(dy + ysuibou + 10);
     outline.add(hexaregion.region);
     regionprin = outline;
