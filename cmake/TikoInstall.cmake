@@ -47,11 +47,12 @@ set(CPACK_PACKAGE_VENDOR "The TIKO developers")
 set(CPACK_PACKAGE_CONTACT "The TIKO developers <tiko101@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-placement puzzle on a lattice of triangles")
 set(CPACK_PACKAGE_DESCRIPTION
-  "TIKO shows one grid of equilateral triangles at a time; the player writes the numbers 1 to 6
-into its empty cells so that no two cells of one hexagon hold the same number. Five grids at
-seven levels, candidate marks, undo and redo, a chronometer per grid, illustrated rules pages,
-French and English, mouse and keyboard play. The package also holds tikogrid, the grid
-author's tool.")
+  "TIKO shows one grid of equilateral triangles at a time; the player writes
+the numbers 1 to 6 into its empty cells so that no two cells of one hexagon
+hold the same number. Five grids at seven levels, candidate marks, undo and
+redo, a chronometer per grid, illustrated rules pages, French and English,
+mouse and keyboard play. The package also holds tikogrid, the grid author's
+tool.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
