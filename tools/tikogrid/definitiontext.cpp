@@ -91,7 +91,8 @@ std::string fautive(int number) {
 bool prendligne(const std::string &line, lichati &lines, int &added) {
     if (commentaire(line))
         return true;
-    if (line.find('\0') != std::string::npos)
+    // The game's texts hold no more; a longer line would be cut, not read.
+    if (line.find('\0') != std::string::npos || line.size() > static_cast<std::size_t>(gstring::maxlen))
         return false;
     if (estlignedefinition(line.c_str())) {
         lines.padd(line.c_str());
