@@ -14,8 +14,8 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&
 deb=$(ls "$tmp"/tiko101_*.deb) || fail "no package"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libasound2 libc6 fonts-liberation2; do
-  echo "$depends" | grep -q "$lib" || fail "no dependency on $lib"
+for lib in libqt6widgets6 libasound2 libc6 fonts-liberation2 fonts-liberation; do
+  echo "$depends" | grep -Eq "(^|[ ,])$lib([ ,]|\$)" || fail "no dependency on $lib"
 done
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/tiko101 ./usr/lib/games/tiko101/TIKO101 ./usr/bin/tikogrid ./usr/share/applications/tiko101.desktop \
