@@ -3,7 +3,7 @@
 # root puts every file in its place; the desktop entry and metainfo are valid, the man pages render
 # without warnings, the programs tell their version and the game says in one line that it has no
 # display. Then, under a virtual display, the installed launcher opens the game window (its class
-# is the desktop entry's StartupWMClass), writes nothing into the folder it was started from, and
+# is the desktop entry's StartupWMClass, it has the icon; on Wayland through X11), writes nothing into the folder it was started from, and
 # a save (S, answered yes) writes the settings file into $HOME/.local/share/tiko101.
 # usage: install_layout.sh BUILD_FOLDER
 set -u
@@ -41,9 +41,12 @@ mkdir "$tmp/start" "$tmp/home"
 export usr tmp
 cat > "$tmp/run.sh" <<'SCRIPT'
 cd "$tmp/start"
-HOME="$tmp/home" XDG_DATA_HOME= env -u QT_QPA_PLATFORM "$usr/games/tiko101" & pid=$!
+# As on a Wayland session with XWayland: the launcher asks Qt for X11.
+HOME="$tmp/home" XDG_DATA_HOME= WAYLAND_DISPLAY=wayland-tiko env -u QT_QPA_PLATFORM "$usr/games/tiko101" & pid=$!
 main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
 sleep 1.2
+echo "platform $(tr '\0' '\n' < /proc/$pid/environ | grep '^QT_QPA_PLATFORM=')"
+echo "icon $(xprop -id "$main" _NET_WM_ICON | head -c 40)"
 echo "class $(xprop -id "$main" WM_CLASS)"
 xdotool mousemove 121 516 click 1; sleep 0.6
 for w in $(xdotool search --onlyvisible --name TIKO101); do
@@ -58,6 +61,8 @@ out=$(timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$tmp/run.sh" 2>&1)
 echo "$out"
 class=$(grep StartupWMClass "$usr/share/applications/tiko101.desktop" | cut -d= -f2)
 echo "$out" | grep "^class" | grep -q "\"$class\"" || fail "the window's class is not $class"
+echo "$out" | grep -q "^platform QT_QPA_PLATFORM=xcb$" || fail "on Wayland the launcher did not ask for X11"
+echo "$out" | grep -q "^icon _NET_WM_ICON(CARDINAL) = " || fail "the window has no icon"
 [ -z "$(ls -A "$tmp/start")" ] || fail "written where it was started: $(ls -A "$tmp/start")"
 [ -s "$tmp/home/.local/share/tiko101/TIKO101.TXT" ] || fail "no settings file in the game's folder"
 echo "install layout: all checks passed"
