@@ -2,9 +2,10 @@
 # The installed layout of this build, as a player gets it: 'cmake --install' into a folder without
 # root puts every file in its place; the desktop entry and metainfo are valid, the man pages render
 # without warnings, the programs tell their version and the game says in one line that it has no
-# display. Then, under a virtual display, the installed launcher opens the game window (its class
-# is the desktop entry's StartupWMClass, it has the icon; on Wayland through X11), writes nothing into the folder it was started from, and
-# a save (S, answered yes) writes the settings file into $HOME/.local/share/tiko101.
+# display. Then, under a virtual display, the installed launcher opens the game window (through
+# X11 on a Wayland session; its class is the desktop entry's StartupWMClass, it bears the icon),
+# writes nothing into the folder it was started from, and a save (S, answered yes) writes the
+# settings file into $HOME/.local/share/tiko101.
 # usage: install_layout.sh BUILD_FOLDER
 set -u
 build="$1"
