@@ -30,6 +30,16 @@ for t in fuzz_gridinput fuzz_definition; do
     cp "$f" "$seeds/$t/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
   done
   awk -F': ' -v out="$seeds/$t/table-" '/^[^#][^ ]*: / { print > (out $1) }' "$root/resources/texts/grids.txt"
+  # Two dense shapes: every hexagon one to three steps away, and a row of forty hexagons.
+  for a in A B C D E F; do
+    echo "X$a"
+    for b in A B C D E F; do
+      echo "X$a$b"
+      for c in A B C D E F; do echo "X$a$b$c"; done
+    done
+  done > "$seeds/$t/dense-block.txt"
+  row=""
+  for _ in $(seq 40); do echo "X$row"; row="${row}AA"; done > "$seeds/$t/row.txt"
 done
 
 export QT_QPA_PLATFORM=offscreen
