@@ -5,6 +5,7 @@
 #include "shell/numberpicker.h"
 
 #include <algorithm>
+#include <string>
 
 clawktooltip montooltip;
 std::int16_t identizero = 777;
@@ -118,7 +119,13 @@ void clawktooltip::tooltipaffichecr(std::int16_t x, std::int16_t y) {
     gstring nom;
     textes.getdeux(nom, texteactu, ligne);
     // A text narrower than the trimmed margin still gets a control of no width, never a negative one.
-    textwidth = static_cast<std::int16_t>(std::max(0, guitextwidth(texteactu.adr()) - 10));
+    // The narrow face's blanks can give less than the margin taken off: the control then keeps
+    // the text itself, its border and a pixel of air each side.
+    const std::string texte(texteactu.adr());
+    const std::size_t debut = texte.find_first_not_of(' ');
+    const std::string nu = debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') + 1 - debut);
+    const int entier = nu.empty() ? 0 : guitextwidth(nu.c_str()) + 4;
+    textwidth = static_cast<std::int16_t>(std::max({0, guitextwidth(texteactu.adr()) - 10, entier}));
     popwidth = static_cast<std::int16_t>(textwidth + 2);
     popheight = static_cast<std::int16_t>(hauteurtexte + 2);
     if (popup == nullptr) {

@@ -71,6 +71,11 @@ TEST_F(Tooltips, HoveringAButtonShowsItsTextBesideTheMouseAndLeavingHidesIt) {
     EXPECT_EQ(getwinrect(montooltip.popup).left, sx + 25);
     EXPECT_EQ(getwinrect(montooltip.popup).top, sy);
 
+    // The text control holds the whole text inside its border.
+    const auto *label = qobject_cast<QLabel *>(windowwidget(montooltip.textcontrol));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text().trimmed()));
+
     // Moving inside the zone leaves the popup where it is.
     survole(60, 195);
     EXPECT_TRUE(montre());
