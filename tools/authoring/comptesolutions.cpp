@@ -42,6 +42,7 @@ class chercheur {
         if (!coherent)
             return false;
         hasard = &rng;
+        borne = true;
         reste = budget;
         limite = 1;
         trouvees = 0;
@@ -57,19 +58,26 @@ class chercheur {
         return true;
     }
 
-    // The product of the counts of the separate parts, up to limit.
-    int compte(int limit) {
+    // The product of the counts of the separate parts, up to limit. With a budget of choices
+    // (0: none), a search that runs out of it answers limit, as if there were that many.
+    int compte(int limit, long budget = 0) {
         if (!coherent)
             return 0;
+        borne = budget > 0;
+        reste = budget;
         const std::vector<std::vector<std::int16_t>> parts = composantes();
         for (const auto &part : parts) {
-            if (comptepartie(part, 1) == 0)
+            const int found = comptepartie(part, 1);
+            if (borne && reste < 0)
+                return limit;
+            if (found == 0)
                 return 0;
         }
         if (limit < 2)
             return 1;
         for (const auto &part : parts) {
-            if (comptepartie(part, 2) >= 2)
+            const int found = comptepartie(part, 2);
+            if (found >= 2 || (borne && reste < 0))
                 return 2;
         }
         return 1;
@@ -85,6 +93,7 @@ class chercheur {
     int limite = 0;
     int trouvees = 0;
     std::mt19937 *hasard = nullptr; // set while filling: values tried in a drawn order
+    bool borne = false;             // the search stops after reste more choices
     long reste = 0;
 
     // The empty cells grouped by the neighbour links between empty cells.
@@ -211,13 +220,12 @@ class chercheur {
             return;
         }
         std::array<std::int16_t, 6> order = {1, 2, 3, 4, 5, 6};
-        if (hasard) {
-            if (--reste < 0)
-                return;
+        if (borne && --reste < 0)
+            return;
+        if (hasard)
             std::shuffle(order.begin(), order.end(), *hasard);
-        }
         for (const std::int16_t v : order) {
-            if (trouvees >= limite || (hasard && reste < 0))
+            if (trouvees >= limite || (borne && reste < 0))
                 break;
             if ((e.domaine[static_cast<std::size_t>(choix)] & (1 << (v - 1))) == 0)
                 continue;
@@ -266,11 +274,11 @@ liensgrille::liensgrille(clagritiko &grid) {
     }
 }
 
-std::int16_t liensgrille::compte(const std::vector<std::int16_t> &values, std::int16_t limit) const {
+std::int16_t liensgrille::compte(const std::vector<std::int16_t> &values, std::int16_t limit, long budget) const {
     if (limit <= 0)
         return 0;
     chercheur search(*this, values);
-    return static_cast<std::int16_t>(std::min<int>(limit, search.compte(limit)));
+    return static_cast<std::int16_t>(std::min<int>(limit, search.compte(limit, budget)));
 }
 
 bool liensgrille::remplit(std::vector<std::int16_t> &values, std::mt19937 &rng, long budget) const {

@@ -18,7 +18,8 @@ class liensgrille {
     // Builds the neighbour table of the grid when it is missing.
     explicit liensgrille(clagritiko &grid);
     // Solutions keeping the values given (index 1..cells, 0 for an empty cell), up to limit.
-    std::int16_t compte(const std::vector<std::int16_t> &values, std::int16_t limit) const;
+    // With a budget of choices (0: none), a search that runs out of it answers limit.
+    std::int16_t compte(const std::vector<std::int16_t> &values, std::int16_t limit, long budget = 0) const;
     // A complete filling by propagation and backtracking, the values tried in an order drawn
     // from rng; false when none is found within budget choices.
     bool remplit(std::vector<std::int16_t> &values, std::mt19937 &rng, long budget) const;

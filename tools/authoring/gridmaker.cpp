@@ -158,7 +158,8 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     for (const std::int16_t i : order) {
         const auto at = static_cast<std::size_t>(i);
         givens[at] = 0;
-        if (links.compte(givens, 2) == 1)
+        // A count that runs out of its budget keeps the given: uniqueness is never assumed.
+        if (links.compte(givens, 2, 2000) == 1)
             removed.push_back(i);
         else
             givens[at] = val[at];
