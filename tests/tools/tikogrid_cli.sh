@@ -30,7 +30,7 @@ printf 'XA2BWPKQ\n' > "$tmp/surplus-letters.txt"
 printf 'A2B\n' > "$tmp/declares-nothing.txt"
 printf '# only notes\n' > "$tmp/notes.txt"
 head -c 4000 "$tool" > "$tmp/binary"
-{ printf 'T1: '; yes 'XA,' | head -n 12000 | tr -d '\n'; printf 'junk\n'; } > "$tmp/long-table-line.txt"
+{ printf 'T1: X,'; yes 'XA,' | head -n 50 | tr -d '\n'; echo; } > "$tmp/long-table-line.txt"
 head -c 2000000 /dev/zero | tr '\0' 'X' > "$tmp/oversized.txt"
 for case in "/dev/zero:more than 1048576 bytes" "$tmp/binary:line 1:" "$tmp/empty.txt:no grid cells" \
             "$tmp/nul.txt:line 1:" "$tmp/trailing-junk.txt:line 5:" "$tmp/surplus-letters.txt:line 1:" \

@@ -5,6 +5,7 @@
 #include "foundation/textfold.h"
 #include "lattice/clagridefiligne.h"
 #include "lattice/lignesdef.h"
+#include "shell/decryptiko.h"
 
 namespace {
 bool pathbyte(char c) {
@@ -99,8 +100,9 @@ bool prendligne(const std::string &line, lichati &lines, int &added) {
         ++added;
         return true;
     }
+    // A table line holds one stored text, which the game unscrambles into an area of tikocrypmax.
     const char *stored = textedetable(line);
-    if (stored == nullptr)
+    if (stored == nullptr || std::strlen(stored) > static_cast<std::size_t>(tikocrypmax))
         return false;
     lichati items;
     givelignesdef(stored, items);

@@ -16,6 +16,6 @@ bool estlignedefinition(const char *line);
 // The definition lines of the bytes of a definition file, appended to lines: one per text line
 // (line breaks LF, CR, CR LF or LF CR), trailing blanks trimmed, empty lines skipped; lines that
 // begin with "#" are comments; a line "ID: TEXT" of a grid table gives the definition lines of
-// its stored text. Answers the empty text, or the reason the bytes are no definition (with the
+// its stored text (at most tikocrypmax bytes, as the game holds it). Answers the empty text, or the reason the bytes are no definition (with the
 // line number where one line is at fault) and leaves lines as they were.
 std::string lignesdutexte(std::string_view bytes, lichati &lines);
