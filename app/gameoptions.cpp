@@ -1,9 +1,9 @@
 #include "app/gameoptions.h"
+#include "platform/displaycheck.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -21,18 +21,6 @@ constexpr const char *aide =
     "Ctrl+Shift+Z redo, F1 rules, PageUp PageDown turn the pages, Escape back to the grid,\n"
     "Ctrl+Q quit. The mouse does all of it too; see 'man tiko101'.\n";
 
-bool ecrandisponible() {
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && platform[0] != 0)
-        return true;
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char *value = std::getenv(name);
-        if (value != nullptr && value[0] != 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int gameoptions(int argc, char **argv) {
@@ -44,8 +32,9 @@ int gameoptions(int argc, char **argv) {
         std::printf("TIKO101 %s\n", TIKO_VERSION);
         return 0;
     }
-    if (!ecrandisponible()) {
-        std::fprintf(stderr, "TIKO101: no display to open (DISPLAY is not set); start it from a desktop session\n");
+    const std::string pasdecran = nodisplayreason();
+    if (!pasdecran.empty()) {
+        std::fprintf(stderr, "TIKO101: %s\n", pasdecran.c_str());
         return 1;
     }
     return -1;

@@ -2,7 +2,7 @@
 # The installed layout of this build, as a player gets it: 'cmake --install' into a folder without
 # root puts every file in its place; the desktop entry and metainfo are valid, the man pages render
 # without warnings, the programs tell their version and the game says in one line that it has no
-# display. Then, under a virtual display, the installed launcher opens the game window (through
+# display (none set, or one it cannot reach). Then, under a virtual display, the installed launcher opens the game window (through
 # X11 on a Wayland session; its class is the desktop entry's StartupWMClass, it bears the icon),
 # writes nothing into the folder it was started from, and a save (S, answered yes) writes the
 # settings file into $HOME/.local/share/tiko101.
@@ -37,6 +37,9 @@ done
 nodisplay=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/lib/games/tiko101/TIKO101" 2>&1)
 [ $? -eq 1 ] && [ "$(echo "$nodisplay" | wc -l)" -eq 1 ] && echo "$nodisplay" | grep -q "no display" ||
   fail "without a display: '$nodisplay'"
+unreachable=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$usr/lib/games/tiko101/TIKO101" 2>&1)
+[ $? -eq 1 ] && [ "$unreachable" = "TIKO101: cannot open the display :987" ] ||
+  fail "with a display that cannot be reached: '$unreachable'"
 
 mkdir "$tmp/start" "$tmp/home"
 export usr tmp

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// Whether the game can open a display, asked before Qt is, which would abort with its own
+// message; empty when it can, otherwise one line saying why not.
+std::string nodisplayreason();
