@@ -2,7 +2,22 @@
 #include <cstdint>
 #include <vector>
 
+#include <cstdio>
+
 #include "foundation/gstring.h"
+
+// What reading a file into a chain met: whether it opened, and what was left out of the chain.
+struct bilanlecture {
+    int erreur = 0;            // errno of a failed open or read, 0 otherwise
+    bool ouvert = false;
+    bool tropgrand = false;    // bytes beyond the cap were not read
+    bool troplignes = false;   // lines beyond what a chain holds were left out
+    bool lignelongue = false;  // a line was cut at the longest text
+    bool octetnul = false;     // NUL bytes were left out
+    bool sansfin = false;      // the last line has no line end
+    // Every byte of the file is in the chain, but for line ends and trailing blanks.
+    bool entier() const { return ouvert && erreur == 0 && !tropgrand && !troplignes && !lignelongue && !octetnul; }
+};
 
 // A singly linked chain of owned strings, addressed by 1-based position; 0 means "not found".
 // Searches use folded equality, the sorted operations folded order. A chain holds at most
@@ -54,8 +69,12 @@ public:
     void movetogstring(gstring& target);
     // Appends the non-empty lines (trailing blanks trimmed) of a text file; CR, LF or CR LF ends.
     void addfromfilebkill(const char* path);
+    // As addfromfilebkill, reading at most maxbytes bytes, and tells what the chain could not hold.
+    bilanlecture addfromfilebilan(const char* path, long maxbytes);
     // Writes every entry followed by CR LF; false when the file could not be written whole.
     bool copycreafile(const char* path) const;
+    // The same lines into a file open for writing; false when a write failed.
+    bool copytofile(std::FILE* f) const;
 
 private:
     lxnoeud* last = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -214,4 +215,53 @@ TEST_F(LichatiFile, JunkAndHugeLinesAreReadSafely) {
     c.addfromfilebkill(path.c_str());
     ASSERT_GE(c.effectif(), 1);
     for (std::int16_t k = 1; c.adr(k); ++k) EXPECT_LE(std::string(c.adr(k)).size(), std::size_t(gstring::maxlen));
+}
+
+TEST_F(LichatiFile, ReportTellsWhatTheChainCouldNotHold) {
+    std::string manylines;
+    for (int k = 0; k < lichati::maxcount + 3; ++k) manylines += "l\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        long cap;
+        bool entier, tropgrand, troplignes, lignelongue, octetnul, sansfin;
+        std::int16_t count;
+    } cases[] = {
+        {"whole", "a\r\nb\r\n", 100, true, false, false, false, false, false, 2},
+        {"empty", "", 100, true, false, false, false, false, false, 0},
+        {"no last line end", "a\nb", 100, true, false, false, false, false, true, 2},
+        {"cap reached exactly", "ab\n", 3, true, false, false, false, false, false, 1},
+        {"past the cap", "ab\ncd\n", 4, false, true, false, false, false, true, 2},
+        {"too many lines", manylines, 1 << 20, false, false, true, false, false, false, lichati::maxcount},
+        {"long line", "x" + std::string(gstring::maxlen + 1, 'y') + "\n", 1 << 20, false, false, false, true, false,
+         false, 1},
+        {"NUL bytes", std::string("a\0b\n", 4), 100, false, false, false, false, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        write(c.bytes);
+        lichati l;
+        const bilanlecture b = l.addfromfilebilan(path.c_str(), c.cap);
+        EXPECT_TRUE(b.ouvert) << c.what;
+        EXPECT_EQ(b.erreur, 0) << c.what;
+        EXPECT_EQ(b.entier(), c.entier) << c.what;
+        EXPECT_EQ(b.tropgrand, c.tropgrand) << c.what;
+        EXPECT_EQ(b.troplignes, c.troplignes) << c.what;
+        EXPECT_EQ(b.lignelongue, c.lignelongue) << c.what;
+        EXPECT_EQ(b.octetnul, c.octetnul) << c.what;
+        EXPECT_EQ(b.sansfin, c.sansfin) << c.what;
+        EXPECT_EQ(l.effectif(), c.count) << c.what;
+    }
+}
+
+TEST_F(LichatiFile, ReportGivesTheSystemReasonOfAFailedRead) {
+    lichati l;
+    bilanlecture b = l.addfromfilebilan((path.string() + ".absent").c_str(), 100);
+    EXPECT_FALSE(b.ouvert);
+    EXPECT_EQ(b.erreur, ENOENT);
+    std::filesystem::create_directory(path);
+    b = l.addfromfilebilan(path.c_str(), 100);
+    EXPECT_FALSE(b.entier());
+    EXPECT_EQ(b.erreur, EISDIR);
+    EXPECT_TRUE(l.isempty());
+    std::filesystem::remove(path);
 }
