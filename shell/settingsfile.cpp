@@ -6,17 +6,23 @@
 #include "shell/decryptiko.h"
 #include "shell/messages.h"
 #include "shell/safesave.h"
+#include "shell/settingsnotices.h"
 #include "shell/shellstate.h"
 #include "storedtexts.h"
 
 #include <cstdlib>
+#include <string>
 
 lichati liguser;
+std::uint16_t soucifichier = 0;
+int erreurfichier = 0;
 
 namespace {
 
 constexpr std::int16_t piecemax = 60;
 constexpr int lettres = 26;
+// More than any settings file the game writes; what lies beyond is not read.
+constexpr long lecturemax = 8L << 20;
 
 // Piece k of a grid's play data is named "gv" i ":" and a letter, "A" to "Z"; a text too long for
 // 26 pieces goes on with "ZA" to "ZZ", "ZZA" and so on, so that no play data is cut.
@@ -70,15 +76,31 @@ void lirelignesusr(const paraliti &params) {
             liguser.padd(p->text.adr());
 }
 
+// The raw value of piece k of grid i, leading blanks kept: false when there is no such piece.
+bool piecegv(const paraliti &params, std::int16_t i, int k, gstring &value) {
+    const std::int16_t at = params.xipara(nomgv(i, k).adr());
+    gstring name;
+    params.getdeux(name, value, at);
+    return at != 0;
+}
+
+// Older files cut pieces anywhere, and the reader trims what ends a line: a piece that reads empty
+// but is followed by another held 60 blanks.
 void liregrilles(const paraliti &params) {
     for (std::int16_t i = 1; i <= grinombre; ++i) {
         gstring data;
         gstring piece;
-        for (int k = 0; data.len() < gstring::maxlen; ++k) {
-            params.getparam(piece, nomgv(i, k).adr());
-            if (piece.isempty())
+        gstring suivante;
+        bool encore = piecegv(params, i, 0, piece);
+        for (int k = 0; encore && data.len() < gstring::maxlen; ++k) {
+            encore = piecegv(params, i, k + 1, suivante);
+            if (piece.notempty())
+                data.cat(piece.adr());
+            else if (encore)
+                data.cat(std::string(piecemax, ' ').c_str());
+            else
                 break;
-            data.cat(piece.adr());
+            piece = suivante;
         }
         memogrilluser(i, data.adr());
         if (i <= nbchronos) {
@@ -107,16 +129,39 @@ void lireanciengri(const paraliti &params) {
     memogrilluser(grillenjeu, converted.adr());
 }
 
+// Where the piece that begins at debut ends: at most piecemax bytes, but never beside a blank, so
+// that the reader, which trims blanks at both ends of a value, keeps every one.
+std::size_t finpiece(const std::string &data, std::size_t debut) {
+    const std::size_t n = data.size();
+    if (n - debut <= static_cast<std::size_t>(piecemax))
+        return n;
+    const auto coupable = [&data, n](std::size_t c) { return c == n || (data[c - 1] != ' ' && data[c] != ' '); };
+    std::size_t fin = debut + piecemax;
+    while (fin > debut + 1 && !coupable(fin))
+        --fin;
+    if (coupable(fin))
+        return fin;
+    // A run of blanks too long for one piece goes whole into a longer one.
+    for (fin = debut + piecemax; !coupable(fin); ++fin) {
+    }
+    return fin;
+}
+
 void ecriregrilles(lichati &lines) {
     const std::int16_t count = valuseram.effectif();
     for (std::int16_t i = 1; i <= count; ++i) {
-        gstring rest(valuseram.adr(i));
-        for (int k = 0; rest.notempty(); ++k) {
-            gstring piece;
-            piece.setmange(rest, piecemax);
-            ajouteligne(lines, nomgv(i, k).adr(), piece.adr());
+        // Blanks at either end of the whole text cannot be kept: no reader sees them.
+        std::string data(valuseram.adr(i));
+        const std::size_t first = data.find_first_not_of(' ');
+        data = first == std::string::npos ? "" : data.substr(first, data.find_last_not_of(' ') + 1 - first);
+        std::size_t debut = 0;
+        for (int k = 0; debut < data.size(); ++k) {
+            const std::size_t fin = finpiece(data, debut);
+            ajouteligne(lines, nomgv(i, k).adr(), data.substr(debut, fin - debut).c_str());
+            debut = fin;
         }
-        if (avechrono && i <= grinombre && i <= nbchronos) {
+        // Times are kept with the chronometer off too, for when it is turned on again.
+        if (i <= grinombre && i <= nbchronos) {
             const std::int32_t seconds = resolutime[i].getsec();
             if (seconds > 0)
                 ajouteligne(lines, nomtps(i).adr(), vi(seconds).adr());
@@ -124,12 +169,40 @@ void ecriregrilles(lichati &lines) {
     }
 }
 
-void direechec() {
-    const storedlist &texts = globish ? cryptechecsauveen : cryptechecsauvefr;
-    gstring text;
-    text.set(decryptiko(storedtext(texts, 0)), " ", fidemopara.adr());
-    text.cat(" ", decryptiko(storedtext(texts, 1)));
-    winboxerreur(text.adr());
+// Is the file the game's: it holds the title line or the header line the game writes.
+bool fichierdujeu(const paraliti &params, const char *titre) {
+    return params.lines.trouvexact(titre) != 0 || params.lines.trouvexact(decryptiko(storedtext(cryptentete, 0))) != 0;
+}
+
+gstring lignetitre() {
+    gstring titre;
+    titre.set("***-", goodname.adr(), "-***");
+    return titre;
+}
+
+std::uint16_t soucisdelecture(const bilanlecture &bilan, const paraliti &params) {
+    if (!bilan.ouvert || bilan.erreur != 0)
+        return souci_illisible;
+    std::uint16_t soucis = 0;
+    if (!fichierdujeu(params, lignetitre().adr()))
+        soucis |= souci_etranger;
+    if (bilan.sansfin)
+        soucis |= souci_coupe;
+    if (bilan.tropgrand)
+        soucis |= souci_tropgrand;
+    if (bilan.troplignes)
+        soucis |= souci_troplignes;
+    if (bilan.lignelongue)
+        soucis |= souci_lignelongue;
+    if (bilan.octetnul)
+        soucis |= souci_octetnul;
+    return soucis;
+}
+
+gstring nombak() {
+    gstring name;
+    name.set(fidemopara.adr(), ".bak");
+    return name;
 }
 
 } // namespace
@@ -138,9 +211,14 @@ void getparamuser() {
     grillenjeu = 0;
     valuseram.clear();
     posiregok = 0;
+    soucifichier = 0;
+    erreurfichier = 0;
+    nettoiefichiersur(fidemopara.adr());
     if (fileexists(fidemopara.adr())) {
         paraliti params;
-        params.lines.addfromfilebkill(fidemopara.adr());
+        const bilanlecture bilan = params.lines.addfromfilebilan(fidemopara.adr(), lecturemax);
+        soucifichier = soucisdelecture(bilan, params);
+        erreurfichier = bilan.erreur;
         params.lines.trialpha();
         const std::int32_t ver = params.getival("ver");
         const std::int32_t gri = params.getival("gri");
@@ -161,13 +239,13 @@ void getparamuser() {
     }
     if (grillenjeu == 0)
         grillenjeu = 1;
+    if (soucifichier != 0)
+        diresoucilecture(fidemopara.adr(), soucifichier, erreurfichier, nombak().adr());
 }
 
 bool ecriparamusernew() {
     paraliti params;
-    gstring titre;
-    titre.set("***-", goodname.adr(), "-***");
-    params.lines.padd(titre.adr());
+    params.lines.padd(lignetitre().adr());
     params.lines.padd(decryptiko(storedtext(cryptentete, 0)));
     gstring version;
     version.set(vi(proversion).adr(), ".", vi(sousversion).adr());
@@ -183,10 +261,11 @@ bool ecriparamusernew() {
     params.setparam("cviz", vi(cavipozerini ? 1 : 0).adr());
     ecriregrilles(params.lines);
     params.lines.mergekeep(liguser);
-    if (ecrirefichiersur(params.lines, fidemopara.adr()))
-        return true;
-    direechec();
-    return false;
+    if (!ecrirefichiersur(params.lines, fidemopara.adr(), soucifichier, erreurfichier))
+        return false;
+    soucifichier = 0;
+    erreurfichier = 0;
+    return true;
 }
 
 void memogrilluser(std::int16_t i, const char *data) {

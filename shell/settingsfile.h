@@ -13,8 +13,13 @@ constexpr std::int16_t ticryptaversion = 3;
 // The file's lines beginning "usr=" or "usr =", written back unchanged.
 extern lichati liguser;
 
+// What the start-of-run read found wrong with the file (souci_* bits), and the system's reason
+// when it could not be read: a save over it asks the player first.
+extern std::uint16_t soucifichier;
+extern int erreurfichier;
+
 void getparamuser();
-// Writes the whole file; a failed write keeps the earlier file, tells the player and answers false.
+// Writes the whole file; a failed or refused write keeps the earlier file and answers false.
 bool ecriparamusernew();
 void memogrilluser(std::int16_t i, const char *data);
 void grilluserfromram(gstring &out, std::int16_t i);

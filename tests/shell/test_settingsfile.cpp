@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -161,7 +162,7 @@ TEST_F(SettingsFile, FirstFormKeepsOneGridAfterItsNumber) {
 
 TEST_F(SettingsFile, OnlyUserLinesSurviveASave) {
     ecrirefichier("TIKO101.TXT",
-                  "ver=3.5\r\nusr=abc\r\n  USR = def,1\r\nother=1\r\nusrx=2\r\n\r\n\r\nlng=2\r\n");
+                  "***-TIKO101-***\r\nver=3.5\r\nusr=abc\r\n  USR = def,1\r\nother=1\r\nusrx=2\r\n\r\n\r\nlng=2\r\n");
     defauts();
     getparamuser();
     ASSERT_TRUE(ecriparamusernew());
@@ -173,19 +174,18 @@ TEST_F(SettingsFile, OnlyUserLinesSurviveASave) {
     EXPECT_NE(text.find("\r\nlng=2\r\n"), std::string::npos);
 }
 
-TEST_F(SettingsFile, ChronometerOffSavesAndReadsNoTime) {
+TEST_F(SettingsFile, ChronometerOffKeepsTheTimes) {
     resolutime[1].ajoutsec(30);
     memogrilluser(1, "AB");
     avechrono = 0;
     ASSERT_TRUE(ecriparamusernew());
     const std::string text = lirefichier("TIKO101.TXT");
-    EXPECT_EQ(text.find("tps"), std::string::npos);
+    EXPECT_NE(text.find("\r\ntps1=30\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nchro=0\r\n"), std::string::npos);
     defauts();
     getparamuser();
     EXPECT_EQ(avechrono, 0);
-    for (std::int16_t i = 1; i <= 5; ++i)
-        EXPECT_EQ(resolutime[i].getsec(), 0) << i;
+    EXPECT_EQ(resolutime[1].getsec(), 30);
 }
 
 TEST_F(SettingsFile, DamagedFilesLoadWithDefinedValues) {
@@ -205,6 +205,8 @@ TEST_F(SettingsFile, DamagedFilesLoadWithDefinedValues) {
         "=\n==\ngv1:=\ngri=\nver=\ntop=\n\x01\x02=\x03\n",
         "ver=3\ngri=-1\ngv1:A=AB\ngv1:C=CD\n",
     };
+    // Most of these are not the game's own: the save asks, and the answer is yes.
+    messageboxhook().answer = [](const boxcall &) { return short{answer_yes}; };
     for (const std::string &c : contents) {
         ecrirefichier("TIKO101.TXT", c);
         defauts();
@@ -254,30 +256,48 @@ TEST_F(SettingsFile, DamagedFilesKeepWhatCanBeRead) {
     EXPECT_EQ(donneesgrille(1).size(), static_cast<std::size_t>(gstring::maxlen) - 6);
 }
 
-TEST_F(SettingsFile, FailedSaveKeepsTheEarlierFileAndSaysSo) {
-    const std::string earlier = "ver=3.5\r\ngri=2\r\n";
-    ecrirefichier("TIKO101.TXT", earlier);
-    fs::create_directory("TIKO101.TXT.tmp");
-    globish = 1;
-    EXPECT_FALSE(ecriparamusernew());
-    EXPECT_EQ(lirefichier("TIKO101.TXT"), earlier);
-    ASSERT_EQ(messageboxhook().calls.size(), 1u);
-    const boxcall &box = messageboxhook().calls[0];
-    EXPECT_EQ(box.caption, "TIKO101");
-    EXPECT_NE(box.text.find("TIKO101.TXT"), std::string::npos);
-    EXPECT_NE(box.text.find("could not be written"), std::string::npos);
-    EXPECT_EQ(box.flags & 0xF0, box_iconstop);
-    fs::remove("TIKO101.TXT.tmp");
-
-    // A folder in the place of the file: the save fails and leaves nothing behind.
-    fs::remove("TIKO101.TXT");
-    fs::create_directory("TIKO101.TXT");
-    EXPECT_FALSE(ecriparamusernew());
-    EXPECT_TRUE(fs::is_directory("TIKO101.TXT"));
-    EXPECT_FALSE(fs::exists("TIKO101.TXT.tmp"));
-    EXPECT_EQ(messageboxhook().calls.size(), 2u);
-    defauts();
-    getparamuser();
-    EXPECT_EQ(grillenjeu, 1);
-    EXPECT_EQ(globish, 0);
+TEST_F(SettingsFile, FailedSaveKeepsTheEarlierFileAndSaysWhy) {
+    const std::string earlier = "***-TIKO101-***\r\nver=3.5\r\ngri=2\r\n";
+    const struct {
+        const char *what;
+        std::function<void()> prepare;
+        const char *reasonen;
+        const char *reasonfr;
+    } cases[] = {
+        {"read-only file",
+         [&] {
+             ecrirefichier("TIKO101.TXT", earlier);
+             fs::permissions("TIKO101.TXT", fs::perms::owner_read | fs::perms::group_read);
+         },
+         "Reason: the file is read-only.", "Raison : le fichier est en lecture seule."},
+        {"folder in its place", [] { fs::create_directory("TIKO101.TXT"); }, "Reason: it is a folder.",
+         "Raison : c'est un dossier."},
+        {"link into a missing folder", [] { fs::create_symlink("nowhere/TIKO101.TXT", "TIKO101.TXT"); },
+         "Reason: no such file or folder.", "Raison : fichier ou dossier introuvable."},
+    };
+    for (const auto &c : cases) {
+        for (char langue : {1, 0}) {
+            fs::remove_all("TIKO101.TXT");
+            c.prepare();
+            const std::string before = fs::is_regular_file("TIKO101.TXT") ? lirefichier("TIKO101.TXT") : "";
+            getparamuser();
+            messageboxhook().calls.clear();
+            globish = langue;
+            EXPECT_FALSE(ecriparamusernew()) << c.what;
+            ASSERT_EQ(messageboxhook().calls.size(), 1u) << c.what;
+            const boxcall &box = messageboxhook().calls[0];
+            EXPECT_EQ(box.caption, "TIKO101");
+            EXPECT_EQ(box.flags & 0xF0, box_iconstop);
+            EXPECT_NE(box.text.find(langue ? "The file TIKO101.TXT could not be written"
+                                           : "Le fichier TIKO101.TXT n'a pas pu \xEAtre \xE9" "crit"),
+                      std::string::npos)
+                << box.text;
+            EXPECT_NE(box.text.find(langue ? c.reasonen : c.reasonfr), std::string::npos) << box.text;
+            if (!before.empty()) {
+                EXPECT_EQ(lirefichier("TIKO101.TXT"), before) << c.what;
+            }
+            for (const auto &entry : fs::directory_iterator("."))
+                EXPECT_EQ(entry.path().filename().string().rfind("TIKO101.TXT.tmp", 0), std::string::npos);
+        }
+    }
 }
