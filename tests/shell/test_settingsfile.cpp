@@ -1,5 +1,8 @@
 #include "shellfixture.h"
 
+#include "shell/decryptiko.h"
+#include "storedtexts.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -300,4 +303,154 @@ TEST_F(SettingsFile, FailedSaveKeepsTheEarlierFileAndSaysWhy) {
                 EXPECT_EQ(entry.path().filename().string().rfind("TIKO101.TXT.tmp", 0), std::string::npos);
         }
     }
+}
+
+TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
+    const std::string own = "***-TIKO101-***\r\nver=3.5\r\nlng=2\r\ngri=2\r\n";
+    std::string big = own + "usr=";
+    big += std::string(9 << 20, 'x') + "\r\n";
+    const struct {
+        const char *what;
+        std::string bytes;
+        const char *problem;
+    } cases[] = {
+        {"text of another program", "lng=2\nDear diary,\nit rained.\n", "- not a settings file of TIKO101"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\x03\0>\0", 16),
+         "- pas un fichier de r\xE9glages de TIKO101\n- coup\xE9 : sa derni\xE8re ligne n'est pas termin\xE9" "e\n"
+         "- des octets nuls, laiss\xE9s de c\xF4t\xE9\n\n"},
+        {"empty", "", "- pas un fichier de r\xE9glages de TIKO101\n\n"},
+        {"cut short", own + "gv2:A=ABC", "- cut short: its last line is not ended"},
+        {"long line", own + "usr=" + std::string(40000, 'y') + "\r\n",
+         "- a line longer than 32,766 bytes: its end was not read"},
+        {"past the cap", big, "- larger than 8 MiB: the rest was not read"},
+        {"NUL bytes", own + std::string("usr=a\0b\r\n", 9), "- NUL bytes, which were left out"},
+        {"folder", "", "- illisible : c'est un dossier\n\n"},
+    };
+    for (const auto &c : cases) {
+        for (short answer : {short{answer_no}, short{answer_yes}}) {
+            fs::remove_all("TIKO101.TXT");
+            fs::remove("TIKO101.TXT.bak");
+            if (std::string(c.what) == "folder")
+                fs::create_directory("TIKO101.TXT");
+            else
+                ecrirefichier("TIKO101.TXT", c.bytes);
+            messageboxhook().calls.clear();
+            messageboxhook().answer = [answer](const boxcall &) { return answer; };
+            defauts();
+            getparamuser();
+            // In the language the file asks for, French when it does not say.
+            ASSERT_EQ(messageboxhook().calls.size(), 1u) << c.what;
+            const std::string notice = messageboxhook().calls[0].text;
+            EXPECT_EQ(notice.rfind(globish ? "The file TIKO101.TXT was not read whole or is not the game's own:\n"
+                                           : "Le fichier TIKO101.TXT n'a pas \xE9t\xE9 lu en entier ou n'est pas "
+                                             "celui du jeu :\n",
+                                   0),
+                      0u)
+                << notice;
+            EXPECT_NE(notice.find(c.problem), std::string::npos) << c.what << "\n" << notice;
+            EXPECT_NE(notice.find(globish ? "it will then be kept as TIKO101.TXT.bak."
+                                          : "il sera alors gard\xE9 sous le nom TIKO101.TXT.bak."),
+                      std::string::npos)
+                << notice;
+            if (std::string(c.what) == "folder")
+                continue;
+
+            globish = 0;
+            messageboxhook().calls.clear();
+            EXPECT_EQ(ecriparamusernew(), answer == answer_yes) << c.what;
+            ASSERT_EQ(messageboxhook().calls.size(), 1u) << c.what;
+            const boxcall &question = messageboxhook().calls[0];
+            EXPECT_NE(question.text.find("Le remplacer quand m\xEAme ? L'ancien fichier sera gard\xE9 sous le nom "
+                                         "TIKO101.TXT.bak."),
+                      std::string::npos)
+                << question.text;
+            EXPECT_EQ(question.flags & 0xF0, box_iconexclamation);
+            EXPECT_EQ(question.flags & 0xF00, box_defbutton2);
+            if (answer == answer_no) {
+                EXPECT_EQ(lirefichier("TIKO101.TXT"), c.bytes) << c.what;
+                EXPECT_FALSE(fs::exists("TIKO101.TXT.bak")) << c.what;
+                continue;
+            }
+            EXPECT_EQ(lirefichier("TIKO101.TXT.bak"), c.bytes) << c.what;
+            EXPECT_EQ(lirefichier("TIKO101.TXT").rfind("***-TIKO101-***\r\n", 0), 0u) << c.what;
+            // Once saved, the file is the game's: no word at start, no question at the next save.
+            messageboxhook().calls.clear();
+            getparamuser();
+            EXPECT_TRUE(ecriparamusernew());
+            EXPECT_TRUE(messageboxhook().calls.empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(SettingsFile, GoodOrMissingFileStartsWithoutAWord) {
+    getparamuser();
+    ASSERT_TRUE(ecriparamusernew());
+    getparamuser();
+    // A file of the first form carries no title line but its header; the game wrote it.
+    ecrirefichier("TIKO101.TXT", std::string(decryptiko(storedtext(cryptentete, 0))) + "\nver=1\ngri=2 12\n");
+    getparamuser();
+    EXPECT_TRUE(messageboxhook().calls.empty());
+}
+
+TEST_F(SettingsFile, SaveGoesThroughLinksAndKeepsTheMode) {
+    fs::create_directory("real");
+    ecrirefichier("real/settings", "***-TIKO101-***\r\nver=3.5\r\ngri=4\r\n");
+    fs::permissions("real/settings", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/settings", "TIKO101.TXT");
+    getparamuser();
+    EXPECT_EQ(grillenjeu, 4);
+    grillenjeu = 3;
+    ASSERT_TRUE(ecriparamusernew());
+    EXPECT_TRUE(fs::is_symlink("TIKO101.TXT"));
+    EXPECT_NE(lirefichier("real/settings").find("\r\ngri=3\r\n"), std::string::npos);
+    EXPECT_EQ(fs::status("real/settings").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, TemporaryFilesNeverFollowALinkAndStaleOnesGoAtStart) {
+    ecrirefichier("victim", "someone else's\n");
+    fs::create_symlink("victim", "TIKO101.TXT.tmp");
+    ecrirefichier("TIKO101.TXT.tmp.Ab3dE9", "stale");
+    ecrirefichier("TIKO101.TXT.bak.tmp", "stale");
+    ecrirefichier("TIKO101.TXT.tmpfile", "not ours");
+    getparamuser();
+    EXPECT_FALSE(fs::exists("TIKO101.TXT.tmp.Ab3dE9"));
+    EXPECT_FALSE(fs::exists("TIKO101.TXT.bak.tmp"));
+    EXPECT_TRUE(fs::exists("TIKO101.TXT.tmpfile"));
+    ASSERT_TRUE(ecriparamusernew());
+    EXPECT_EQ(lirefichier("victim"), "someone else's\n");
+    EXPECT_TRUE(fs::is_symlink("TIKO101.TXT.tmp"));
+    EXPECT_FALSE(fs::is_symlink("TIKO101.TXT"));
+}
+
+TEST_F(SettingsFile, PlayDataBlanksSurviveTheCuttingIntoPieces) {
+    const std::string datas[] = {
+        std::string(59, 'A') + " " + std::string(70, 'B'),
+        std::string(60, 'A') + " " + std::string(70, 'B'),
+        "AB" + std::string(100, ' ') + "CD" + std::string(61, 'E'),
+        std::string(58, 'C') + " D " + std::string(60, 'F'),
+    };
+    for (const std::string &data : datas) {
+        fs::remove("TIKO101.TXT");
+        defauts();
+        memogrilluser(2, data.c_str());
+        ASSERT_TRUE(ecriparamusernew());
+        std::istringstream lines(lirefichier("TIKO101.TXT"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("gv2:", 0) != 0)
+                continue;
+            const std::string piece = line.substr(line.find('=') + 1, line.size() - line.find('=') - 2);
+            EXPECT_NE(piece.front(), ' ') << line;
+            EXPECT_NE(piece.back(), ' ') << line;
+        }
+        defauts();
+        getparamuser();
+        EXPECT_EQ(donneesgrille(2), data);
+    }
+    // An older writer cut anywhere: a piece of blanks between two others held 60 of them.
+    ecrirefichier("TIKO101.TXT", "***-TIKO101-***\nver=3.5\ngv1:A=" + std::string(60, 'A') + "\ngv1:B=" +
+                                     std::string(60, ' ') + "\ngv1:C= CD\ngv1:D=\n");
+    getparamuser();
+    EXPECT_EQ(donneesgrille(1), std::string(60, 'A') + std::string(60, ' ') + " CD");
 }
