@@ -102,7 +102,12 @@ void liregrilles(const paraliti &params) {
                 break;
             piece = suivante;
         }
-        memogrilluser(i, data.adr());
+        // Blanks at either end of the whole text are not kept: the writer cannot give them back.
+        const std::string text(data.adr());
+        const std::size_t first = text.find_first_not_of(' ');
+        memogrilluser(i, first == std::string::npos
+                             ? ""
+                             : text.substr(first, text.find_last_not_of(' ') + 1 - first).c_str());
         if (i <= nbchronos) {
             resolutime[i].clear();
             resolutime[i].ajoutsec(params.getival(nomtps(i).adr()));

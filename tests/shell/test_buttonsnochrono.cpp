@@ -28,7 +28,7 @@ int haut(winhandle control) {
 TEST(ButtonsWithoutChronometer, NoChronometerStaticAndTheLastButtonsHigher) {
     const auto folder = std::filesystem::temp_directory_path() / ("tikonochro" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "TIKO101.TXT") << "chro=0\n";
+    std::ofstream(folder / "TIKO101.TXT") << "***-TIKO101-***\nchro=0\n";
     ASSERT_TRUE(demarrejeuvide("tikonochro"));
     ASSERT_TRUE(fenetreexposee());
     EXPECT_EQ(avechrono, 0);
