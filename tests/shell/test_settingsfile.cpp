@@ -307,6 +307,9 @@ TEST_F(SettingsFile, FailedSaveKeepsTheEarlierFileAndSaysWhy) {
 
 TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
     const std::string own = "***-TIKO101-***\r\nver=3.5\r\nlng=2\r\ngri=2\r\n";
+    std::string manylines = own;
+    for (int k = 0; k < lichati::maxcount; ++k)
+        manylines += "usr=" + std::to_string(k) + "\r\n";
     std::string big = own + "usr=";
     big += std::string(9 << 20, 'x') + "\r\n";
     const struct {
@@ -320,6 +323,7 @@ TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
          "- des octets nuls, laiss\xE9s de c\xF4t\xE9\n\n"},
         {"empty", "", "- pas un fichier de r\xE9glages de TIKO101\n\n"},
         {"cut short", own + "gv2:A=ABC", "- cut short: its last line is not ended"},
+        {"too many lines", manylines, "- more than 32,767 lines: the rest were not read"},
         {"long line", own + "usr=" + std::string(40000, 'y') + "\r\n",
          "- a line longer than 32,766 bytes: its end was not read"},
         {"past the cap", big, "- larger than 8 MiB: the rest was not read"},
@@ -453,4 +457,16 @@ TEST_F(SettingsFile, PlayDataBlanksSurviveTheCuttingIntoPieces) {
                                      std::string(60, ' ') + "\ngv1:C= CD\ngv1:D=\n");
     getparamuser();
     EXPECT_EQ(donneesgrille(1), std::string(60, 'A') + std::string(60, ' ') + " CD");
+}
+
+TEST_F(SettingsFile, LinesDifferingInCaseKeepTheirOrderFromSaveToSave) {
+    ecrirefichier("TIKO101.TXT", "***-TIKO101-***\r\nUSR=A\r\nver=3.5\r\nusr=a\r\nUsr=b\r\nusr=B\r\n");
+    getparamuser();
+    ASSERT_TRUE(ecriparamusernew());
+    const std::string first = lirefichier("TIKO101.TXT");
+    EXPECT_NE(first.find("\r\nUSR=A\r\nusr=a\r\nUsr=b\r\nusr=B\r\n"), std::string::npos) << first;
+    defauts();
+    getparamuser();
+    ASSERT_TRUE(ecriparamusernew());
+    EXPECT_EQ(lirefichier("TIKO101.TXT"), first);
 }
