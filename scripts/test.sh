@@ -16,4 +16,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$(nproc)")
 
 # Each reader of outside input fuzzed briefly, so that a regression shows.
-"$root/scripts/fuzz.sh" 25 fuzz_gridinput fuzz_definition fuzz_playstate fuzz_storedtext
+"$root/scripts/fuzz.sh" 25
