@@ -148,3 +148,8 @@ void fermecouches(peinturecouches &paint, cladevout &device) {
     deletedc(paint.tout);
     paint.fond = paint.tout = 0;
 }
+
+void verifratiocouches() {
+    if (fenfondcreated && bitmapratio(fenetrefond) != drawingratio())
+        killfenetrefond();
+}

@@ -31,6 +31,8 @@ void creagrilletout(winhandle window, dchandle context);
 void killgrilletout();
 void killgrillefond();
 void killfenetrefond();
+// Drops the layers when they were made at another pixel ratio than the platform's drawing ratio.
+void verifratiocouches();
 
 // The two memory contexts of one paint and the context the device had before.
 class peinturecouches {

@@ -1,6 +1,9 @@
 #include "platform/cursors.h"
 
-#include <QBitmap>
+#include "platform/gdiobjects.h"
+
+#include <QPixmap>
+#include <QtMath>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -15,21 +18,21 @@ QCursor qcursor(const cursorshape &shape) {
         return QCursor(Qt::ArrowCursor);
     if (shape.stock == cursor_wait)
         return QCursor(Qt::WaitCursor);
-    // Qt's bitmap is 1 for black or inverted, its mask 1 for the opaque pixels. A mono image
-    // starts with index 0 black, which QBitmap would turn the other way round.
-    QImage bits(cursorshape::side, cursorshape::side, QImage::Format_Mono);
-    QImage mask(cursorshape::side, cursorshape::side, QImage::Format_Mono);
-    for (QImage *image : {&bits, &mask}) {
-        image->setColor(0, QColor(Qt::white).rgb());
-        image->setColor(1, QColor(Qt::black).rgb());
-    }
-    for (int y = 0; y < cursorshape::side; ++y) {
-        for (int x = 0; x < cursorshape::side; ++x) {
-            bits.setPixel(x, y, shape.andbit(x, y) == shape.xorbit(x, y) ? 1 : 0);
-            mask.setPixel(x, y, shape.andbit(x, y) ? 0 : 1);
+    // Drawn at the drawing ratio, each mask pixel a block, so the cursor keeps its size on a
+    // dense screen: and 0 is opaque (xor 0 black, 1 white), and 1 leaves the screen as it is.
+    const qreal ratio = drawingratio();
+    const int side = qCeil(cursorshape::side * ratio);
+    QImage picture(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int mx = static_cast<int>(x / ratio);
+            const int my = static_cast<int>(y / ratio);
+            const QRgb ink = shape.xorbit(mx, my) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            picture.setPixel(x, y, shape.andbit(mx, my) ? qRgba(0, 0, 0, 0) : ink);
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), shape.hotx, shape.hoty);
+    picture.setDevicePixelRatio(ratio);
+    return QCursor(QPixmap::fromImage(picture), shape.hotx, shape.hoty);
 }
 
 bool bitat(const std::uint8_t *mask, int x, int y) {

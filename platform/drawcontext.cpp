@@ -43,6 +43,12 @@ class drawcontext {
             return widget;
         return image.get();
     }
+    QSize logicalsize() const {
+        if (widget != nullptr)
+            return widget->size();
+        const QSizeF size = image->deviceIndependentSize();
+        return QSize(qRound(size.width()), qRound(size.height()));
+    }
 };
 
 namespace {
@@ -110,6 +116,8 @@ dchandle beginpaintdc(winhandle window) {
     QWidget *widget = clientwidget(window);
     if (widget == nullptr)
         return 0;
+    // The layers made for this paint match the window's screen.
+    setdrawingratio(widget->devicePixelRatioF());
     auto dc = std::make_unique<drawcontext>();
     dc->widget = widget;
     return addcontext(std::move(dc));
@@ -173,11 +181,11 @@ std::int16_t devicecaps(dchandle handle, capability which) {
     case cap_horzres:
         if (screen != nullptr)
             return static_cast<std::int16_t>(screen->geometry().width());
-        return static_cast<std::int16_t>(dc->surface()->width());
+        return static_cast<std::int16_t>(dc->logicalsize().width());
     case cap_vertres:
         if (screen != nullptr)
             return static_cast<std::int16_t>(screen->geometry().height());
-        return static_cast<std::int16_t>(dc->surface()->height());
+        return static_cast<std::int16_t>(dc->logicalsize().height());
     }
     return 0;
 }
@@ -271,13 +279,17 @@ bool stretchblt(dchandle dest, std::int16_t x, std::int16_t y, std::int16_t w, s
     const drawcontext *source = findcontext(from);
     if (source == nullptr || source->image == nullptr || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return false;
-    // Only the part of the block inside the source is copied, to the matching part of the target.
-    const QRect asked(sx, sy, sw, sh);
-    const QRect part = asked.intersected(source->image->rect());
+    // Only the part of the block inside the source is copied, to the matching part of the target;
+    // the source is addressed in its own device pixels.
+    const qreal scale = source->image->devicePixelRatio();
+    const QRectF asked(sx * scale, sy * scale, sw * scale, sh * scale);
+    const QRectF part = asked.intersected(QRectF(source->image->rect()));
     if (part.isEmpty())
         return false;
-    const QRectF target(x + double(part.x() - sx) * w / sw, y + double(part.y() - sy) * h / sh,
-                        double(part.width()) * w / sw, double(part.height()) * h / sh);
+    const qreal kx = w / asked.width();
+    const qreal ky = h / asked.height();
+    const QRectF target(x + (part.x() - asked.x()) * kx, y + (part.y() - asked.y()) * ky, part.width() * kx,
+                        part.height() * ky);
     const drawcontext *cible = findcontext(dest);
     dcpainter p(cible);
     if (!p.active())
@@ -286,11 +298,9 @@ bool stretchblt(dchandle dest, std::int16_t x, std::int16_t y, std::int16_t w, s
     // A context copying onto itself copies from a snapshot of the block.
     const bool same = cible->surface() == source->image.get();
     if (same)
-        p.painter.drawImage(target, source->image->copy(part));
-    else if (w == sw && h == sh)
-        p.painter.drawImage(target.topLeft().toPoint(), *source->image, part);
+        p.painter.drawImage(target, source->image->copy(part.toAlignedRect()));
     else
-        p.painter.drawImage(target, *source->image, QRectF(part));
+        p.painter.drawImage(target, *source->image, part);
     return true;
 }
 

@@ -15,6 +15,8 @@ constexpr std::int16_t defaultfontheight = 16;
 // Larger bitmaps are refused rather than risk the memory (the largest picture is 2364 x 1771).
 constexpr long long maxbitmappixels = 64LL * 1024 * 1024;
 
+double ratio = 1;
+
 class gditable {
   public:
     std::map<gdihandle, gdiobject> objects;
@@ -138,11 +140,31 @@ gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escap
 }
 
 gdihandle createbitmap(std::int16_t width, std::int16_t height) {
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > maxbitmappixels)
+    if (width <= 0 || height <= 0)
         return 0;
-    QImage image(width, height, QImage::Format_RGB32);
+    // Qt's own rounding of a logical size to device pixels, as for a window's back buffer.
+    const QSize pixels = QSize(width, height) * ratio;
+    if (static_cast<long long>(pixels.width()) * pixels.height() > maxbitmappixels)
+        return 0;
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     return addbitmap(std::move(image));
+}
+
+void setdrawingratio(double asked) {
+    ratio = asked >= 0.125 && asked <= 8 ? asked : 1;
+}
+
+double drawingratio() {
+    return ratio;
+}
+
+double bitmapratio(gdihandle bitmap) {
+    const gdiobject *object = findobject(bitmap);
+    if (object == nullptr || object->kind != gdikind::bitmap)
+        return 0;
+    return object->image->devicePixelRatio();
 }
 
 gdihandle loadbitmapresource(std::int16_t id) {
@@ -169,16 +191,22 @@ bool bitmapsize(gdihandle bitmap, std::int16_t &width, std::int16_t &height) {
     const gdiobject *object = findobject(bitmap);
     if (object == nullptr || object->kind != gdikind::bitmap)
         return false;
-    width = static_cast<std::int16_t>(object->image->width());
-    height = static_cast<std::int16_t>(object->image->height());
+    // A device size is within half a device pixel of the logical size times the ratio.
+    const QSizeF logical = object->image->deviceIndependentSize();
+    width = static_cast<std::int16_t>(qRound(logical.width()));
+    height = static_cast<std::int16_t>(qRound(logical.height()));
     return true;
 }
 
 colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y) {
     const gdiobject *object = findobject(bitmap);
-    if (object == nullptr || object->kind != gdikind::bitmap || !object->image->valid(x, y))
+    if (object == nullptr || object->kind != gdikind::bitmap)
         return 0;
-    const QRgb pixel = object->image->pixel(x, y);
+    const qreal scale = object->image->devicePixelRatio();
+    const QPoint at(static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale));
+    if (x < 0 || y < 0 || !object->image->valid(at))
+        return 0;
+    const QRgb pixel = object->image->pixel(at);
     return rgb(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
                static_cast<std::uint8_t>(qBlue(pixel)));
 }

@@ -23,8 +23,15 @@ gdihandle createsolidbrush(colour c);
 // counter-clockwise, weight 0..1000 (0 or 400 normal, 700 bold).
 gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escapement, bool italic,
                      std::int16_t weight, const char *face);
-// A bitmap for a context's surface, black at first; none for an empty or too large size.
+// A bitmap for a context's surface, black at first; none for an empty or too large size. Its size
+// is in logical pixels; it holds that size times the drawing ratio in device pixels.
 gdihandle createbitmap(std::int16_t width, std::int16_t height);
+// The device pixels per logical pixel of the bitmaps made from now on (1 at first); a ratio
+// outside 1/8 to 8 is taken as 1.
+void setdrawingratio(double ratio);
+double drawingratio();
+// A bitmap's device pixels per logical pixel; 0 for anything else.
+double bitmapratio(gdihandle bitmap);
 // A picture of the program's resources (":/bitmaps/<id>.png"); none when missing.
 gdihandle loadbitmapresource(std::int16_t id);
 // A bitmap read from a PNG file; none when missing.
@@ -33,9 +40,10 @@ gdihandle loadbitmapfile(const char *path);
 // Deleting a stock object or no object does nothing; false then.
 bool deleteobject(gdihandle object);
 bool objectexists(gdihandle object);
-// A bitmap's size; false (and 0, 0) for anything else.
+// A bitmap's size in logical pixels; false (and 0, 0) for anything else.
 bool bitmapsize(gdihandle bitmap, std::int16_t &width, std::int16_t &height);
-// The colour of a bitmap's pixel; 0 outside it or for anything else.
+// The colour of a bitmap's logical pixel (the device pixel at its centre); 0 outside it or for
+// anything else.
 colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y);
 // Writes a bitmap to a PNG file.
 bool savebitmappng(gdihandle bitmap, const char *path);

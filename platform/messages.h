@@ -20,6 +20,7 @@ using winproc = long (*)(winhandle window, unsigned message, wparam w, lparam l)
 //   mouse messages: l = the client point (pointparam);
 //   mouseleave: the mouse has left the whole window, frame included;
 //   deactivate: another window became the active one;
+//   displaychange: the window went to another screen or its screen's pixel ratio changed;
 //   keydown: w = the key (winkey: a digit or capital letter is its own character), l = the
 //   modifiers held (keymodifier bits).
 enum winmessage : unsigned {
@@ -39,6 +40,7 @@ enum winmessage : unsigned {
     msg_mouseleave,
     msg_deactivate,
     msg_keydown,
+    msg_displaychange,
     // The first message a program may define for itself.
     msg_user = 0x400,
 };

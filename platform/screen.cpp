@@ -5,16 +5,36 @@
 #include <QPalette>
 #include <QScreen>
 
-std::int16_t screenwidth()
+namespace {
+
+QRect usable()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<std::int16_t>(screen->geometry().width()) : 0;
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 0, 0);
+}
+
+} // namespace
+
+std::int16_t screenleft()
+{
+    return static_cast<std::int16_t>(usable().x());
+}
+
+std::int16_t screentop()
+{
+    return static_cast<std::int16_t>(usable().y());
+}
+
+std::int16_t screenwidth()
+{
+    const QRect area = usable();
+    return static_cast<std::int16_t>(area.x() + area.width());
 }
 
 std::int16_t screenheight()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<std::int16_t>(screen->geometry().height()) : 0;
+    const QRect area = usable();
+    return static_cast<std::int16_t>(area.y() + area.height());
 }
 
 void cursorpos(std::int16_t& x, std::int16_t& y)

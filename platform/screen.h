@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// The primary screen's size in pixels; 0 when there is none.
+// The part of the primary screen windows may use (without panels), in logical pixels: its left
+// and top edges, and its right and bottom edges (left or top plus the size); 0 when there is no
+// screen.
+std::int16_t screenleft();
+std::int16_t screentop();
 std::int16_t screenwidth();
 std::int16_t screenheight();
 

@@ -166,6 +166,14 @@ void frameview::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool frameview::event(QEvent* event)
+{
+    // Qt tells a widget of a new screen, or a new ratio on its screen, by this one event.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        sendmsg(object, msg_displaychange, 0, 0);
+    return QWidget::event(event);
+}
+
 clientview::clientview(winhandle object) : object(object)
 {
     setMouseTracking(true);

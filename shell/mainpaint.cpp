@@ -145,6 +145,7 @@ void wpaintfenetre(winhandle window) {
         effacetout = 0;
         verifenetrefond(window, context);
     }
+    verifratiocouches();
     clagripage &page = grilleram[0];
     preparepage(page);
     if (messaboucle) {

@@ -71,8 +71,7 @@ void debutstandard(const char *name) {
     licommande.set(commandargs().c_str());
     licommande.replaceall("\\", "/");
     compidate = datecompilation();
-    largecranpix = screenwidth();
-    hautecranpix = screenheight();
+    mesurecran();
 }
 
 void controlenomexe(const char *name, char copy) {

@@ -32,6 +32,8 @@ dcpoint griflehaut[4] = {};
 dcpoint griflebas[4] = {};
 std::int16_t largecranpix = 0;
 std::int16_t hautecranpix = 0;
+std::int16_t gauchecranpix = 0;
+std::int16_t hautbordecranpix = 0;
 
 namespace {
 
@@ -193,6 +195,7 @@ void calcuposiregion() {
     fenetregriwid =
         static_cast<std::int16_t>(margauche + besoingrigauche + besoingridroite + 2 * regionprin.dx);
     fenetregrihgt = static_cast<std::int16_t>(besoingrihaut + besoingribas + regionprin.dy + regionprin.dx);
+    ramenesurecran();
     maxifenhaut = static_cast<std::int16_t>(hautecranpix - printop - 30);
     maxifenlarg = static_cast<std::int16_t>(largecranpix - prinleft);
     manquebas = static_cast<std::int16_t>(std::max(0, fenetregrihgt - maxifenhaut));

@@ -42,6 +42,10 @@ extern dcpoint griflehaut[4];
 extern dcpoint griflebas[4];
 extern std::int16_t largecranpix;
 extern std::int16_t hautecranpix;
+// The left and top edges of the usable screen; largecranpix and hautecranpix are its right and
+// bottom edges.
+extern std::int16_t gauchecranpix;
+extern std::int16_t hautbordecranpix;
 
 void windecalagautres(winhandle window);
 void appliqueregprin(winhandle window);

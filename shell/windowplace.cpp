@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/buttoncolumn.h"
 #include "shell/shellstate.h"
@@ -18,11 +19,34 @@ void lancerunpaint(winhandle window) {
     mgridraw = 0;
 }
 
+namespace {
+
+std::int16_t hauteurfenetregrille() {
+    return std::max({ysuibou, fenetregrihgt, static_cast<std::int16_t>(fenetrebouthgt + 15)});
+}
+
+} // namespace
+
 void taillegrifen() {
     craleft = prinleft;
     cratop = printop;
     crawid = fenetregriwid;
-    crahgt = std::max({ysuibou, fenetregrihgt, static_cast<std::int16_t>(fenetrebouthgt + 15)});
+    crahgt = hauteurfenetregrille();
+}
+
+void ramenesurecran() {
+    // The bottom keeps the layout's 30-pixel reserve, so a grid that can fit shows no arrows.
+    const int bas = hautecranpix - 30 - std::max(hauteurfenetregrille(), fenetregrihgt);
+    const int droite = largecranpix - fenetregriwid;
+    printop = static_cast<std::int16_t>(std::max<int>(std::min<int>(printop, bas), hautbordecranpix));
+    prinleft = static_cast<std::int16_t>(std::max<int>(std::min<int>(prinleft, droite), gauchecranpix));
+}
+
+void mesurecran() {
+    gauchecranpix = screenleft();
+    hautbordecranpix = screentop();
+    largecranpix = screenwidth();
+    hautecranpix = screenheight();
 }
 
 void mainwinposornot() {

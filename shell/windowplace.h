@@ -5,6 +5,11 @@
 void getsizefenetre(winhandle window);
 void lancerunpaint(winhandle window);
 void taillegrifen();
+// Moves the window's place up and left as far as needed for it to fit the usable screen, never
+// past the screen's top-left corner.
+void ramenesurecran();
+// Takes the usable screen's edges again.
+void mesurecran();
 void mainwinposornot();
 void setgriwinposition(winhandle window);
 void getwinposition(winhandle window);

@@ -1,6 +1,7 @@
 #include "shell/windproc.h"
 
 #include "drawing/mousecursors.h"
+#include "drawing/offscreenlayers.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "shell/chronometre.h"
@@ -45,6 +46,18 @@ void fermeture(winhandle window) {
         return;
     }
     chronometrer(1);
+}
+
+// Another screen, or another pixel ratio: the layout follows the usable screen, and the layers
+// and the cursor are made again at the new ratio.
+void changementecran() {
+    if (quellefen != 2)
+        return;
+    mesurecran();
+    posiregok = 0;
+    killfenetrefond();
+    fixecursouris(1);
+    reaffigri();
 }
 
 void commande(winhandle window, wparam w) {
@@ -119,6 +132,9 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         return true;
     case msg_keydown:
         touche(window, static_cast<unsigned>(w), static_cast<unsigned>(l));
+        return true;
+    case msg_displaychange:
+        changementecran();
         return true;
     case msg_moving:
         getwinposition(window);
