@@ -34,7 +34,12 @@ void taillegrifen() {
     crahgt = hauteurfenetregrille();
 }
 
+bool aplacersurecran = true;
+
 void ramenesurecran() {
+    if (!aplacersurecran)
+        return;
+    aplacersurecran = false;
     // The bottom keeps the layout's 30-pixel reserve, so a grid that can fit shows no arrows.
     const int bas = hautecranpix - 30 - std::max(hauteurfenetregrille(), fenetregrihgt);
     const int droite = largecranpix - fenetregriwid;

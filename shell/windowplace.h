@@ -5,8 +5,10 @@
 void getsizefenetre(winhandle window);
 void lancerunpaint(winhandle window);
 void taillegrifen();
-// Moves the window's place up and left as far as needed for it to fit the usable screen, never
-// past the screen's top-left corner.
+// Set at start-up and by a change of screen: the next layout moves the window's place up and
+// left as far as needed for it to fit the usable screen, never past the screen's top-left corner.
+// A place the player chose is left alone, the grid-shift arrows showing what does not fit.
+extern bool aplacersurecran;
 void ramenesurecran();
 // Takes the usable screen's edges again.
 void mesurecran();

@@ -54,6 +54,7 @@ void changementecran() {
     if (quellefen != 2)
         return;
     mesurecran();
+    aplacersurecran = true;
     posiregok = 0;
     killfenetrefond();
     fixecursouris(1);

@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QBitmap>
+#include <QPixmap>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -166,26 +167,35 @@ TEST(gdiobjects, pngPicturesLoadWithTheirSizeAndPixels) {
     deleteobject(loaded);
 }
 
-TEST(cursors, drawnCursorsShowBlackWhiteAndTransparentPixelsAsTheirMasksSay) {
+TEST(cursors, drawnCursorsShowBlackWhiteAndTransparentPixelsAsTheirMasksSayAtEachRatio) {
     startoffscreen();
-    // Row 0: black, white, transparent, inverted in the first four pixels; the rest transparent.
+    // Row 0: black, white, transparent, screen-inverting in the first four pixels; the rest
+    // transparent. Inverting cannot be shown by a colour picture and leaves the screen as it is.
     std::uint8_t andmask[cursorshape::masksize];
     std::uint8_t xormask[cursorshape::masksize] = {};
     std::fill(std::begin(andmask), std::end(andmask), 0xFF);
     andmask[0] = 0x3F;
     xormask[0] = 0x50;
     const cursorhandle cursor = createcursor(0, 0, andmask, xormask);
-    setcursor(cursor);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    const QImage bits = QGuiApplication::overrideCursor()->bitmap().toImage();
-    const QImage mask = QGuiApplication::overrideCursor()->mask().toImage();
-    // Qt's cursor bitmap is black where set (color1) and its mask opaque where set.
-    const auto set = [](const QImage &image, int x) { return qGray(image.pixel(x, 0)) < 128; };
-    EXPECT_TRUE(set(bits, 0) && set(mask, 0));
-    EXPECT_TRUE(!set(bits, 1) && set(mask, 1));
-    EXPECT_TRUE(!set(bits, 2) && !set(mask, 2));
-    EXPECT_TRUE(set(bits, 3) && !set(mask, 3));
-    EXPECT_FALSE(set(mask, 20));
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        setdrawingratio(ratio);
+        setcursor(cursor);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        const QPixmap picture = QGuiApplication::overrideCursor()->pixmap();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.width(), static_cast<int>(std::ceil(cursorshape::side * ratio)));
+        const QImage image = picture.toImage();
+        // The device pixel in the middle of mask pixel x of row 0.
+        const auto at = [&](int x) {
+            return image.pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>(0.5 * ratio));
+        };
+        EXPECT_EQ(at(0), qRgba(0, 0, 0, 255)) << ratio;
+        EXPECT_EQ(at(1), qRgba(255, 255, 255, 255)) << ratio;
+        EXPECT_EQ(qAlpha(at(2)), 0) << ratio;
+        EXPECT_EQ(qAlpha(at(3)), 0) << ratio;
+        EXPECT_EQ(qAlpha(at(20)), 0) << ratio;
+    }
+    setdrawingratio(1);
     destroycursor(cursor);
 }
 

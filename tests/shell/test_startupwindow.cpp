@@ -44,13 +44,16 @@ TEST_F(StartupWindow, ShownAtStartHiddenByPaintShownAgainByEachGridLoad) {
     EXPECT_FALSE(iswinvisible(fenetredem.fenetre)) << "after the first paint";
     EXPECT_FALSE(fenetredem.visible);
 
-    ASSERT_EQ(prinleft, 60);
-    ASSERT_EQ(printop, 60);
+    // The first layout may have moved the window's place up and left to fit the screen.
+    ASSERT_LE(prinleft, 60);
+    ASSERT_LE(printop, 60);
+    const std::int16_t left = prinleft;
+    const std::int16_t top = printop;
     ASSERT_TRUE(grillecharger(hwndmainwin, 2, "", 0));
     EXPECT_TRUE(iswinvisible(fenetredem.fenetre)) << "during a grid load";
     const winrect place = getwinrect(fenetredem.fenetre);
-    EXPECT_EQ(place.left, 240);
-    EXPECT_EQ(place.top, 240);
+    EXPECT_EQ(place.left, left + 180);
+    EXPECT_EQ(place.top, top + 180);
 
     paintnow(hwndmainwin);
     EXPECT_FALSE(iswinvisible(fenetredem.fenetre)) << "after the next paint";
