@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -102,6 +103,14 @@ QScreen *primaryscreen() {
 QRect boxof(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     return QRect(box.x(), box.y(), box.width() - 2, box.height() - 2);
+}
+
+// A line of an odd width covers the pixels right of and below its coordinates; on a denser
+// surface its middle goes there too, so it fills whole pixels of the picture as at ratio 1.
+void oddpenshift(QPainter &painter) {
+    const int width = std::max(1, qRound(painter.pen().widthF()));
+    if (painter.device()->devicePixelRatioF() != 1 && width % 2 == 1)
+        painter.translate(0.5, 0.5);
 }
 
 } // namespace
@@ -251,6 +260,17 @@ void polygon(dchandle dc, const dcpoint *points, std::int16_t count) {
     QPolygon shape;
     for (std::int16_t k = 0; k < count; ++k)
         shape << QPoint(points[k].x, points[k].y);
+    if (p.painter.device()->devicePixelRatioF() == 1) {
+        p.painter.drawPolygon(shape, Qt::OddEvenFill);
+        return;
+    }
+    // Filled where it is at ratio 1, outlined where its lines are.
+    const QPen pen = p.painter.pen();
+    p.painter.setPen(Qt::NoPen);
+    p.painter.drawPolygon(shape, Qt::OddEvenFill);
+    p.painter.setPen(pen);
+    p.painter.setBrush(Qt::NoBrush);
+    oddpenshift(p.painter);
     p.painter.drawPolygon(shape, Qt::OddEvenFill);
 }
 
@@ -270,8 +290,10 @@ void rectangle(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
 
 void line(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     dcpainter p(findcontext(dc));
-    if (p.active())
-        p.painter.drawLine(x1, y1, x2, y2);
+    if (!p.active())
+        return;
+    oddpenshift(p.painter);
+    p.painter.drawLine(x1, y1, x2, y2);
 }
 
 bool stretchblt(dchandle dest, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h, dchandle from,

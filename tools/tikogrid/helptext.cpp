@@ -54,9 +54,9 @@ constexpr aide aides[] = {
      "tikogrid unscramble TEXT\n"
      "  The clear form of a stored, scrambled TEXT.\n"},
     {"render",
-     "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] --out PNG\n"
+     "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] [--scale R] --out PNG\n"
      "  The grid as the game draws it (background and values) into the PNG file, cell size\n"
-     "  S pixels; works without a display.\n"},
+     "  S pixels, at R device pixels per pixel (1 to 4, default 1); works without a display.\n"},
 };
 
 bool egal(const char *a, const char *b) {

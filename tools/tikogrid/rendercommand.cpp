@@ -16,7 +16,7 @@
 
 namespace {
 constexpr const char *usageline =
-    "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] --out PNG";
+    "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] [--scale R] --out PNG";
 constexpr std::int16_t smallestsize = 10;
 constexpr std::int16_t largestsize = 200;
 // The largest picture side the drawing's 16-bit coordinates allow.
@@ -30,6 +30,19 @@ etatvue vuerendu() {
     vue.mainone = true;
     vue.taillechoisie = tailleaffichee;
     return vue;
+}
+
+// Device pixels per pixel of the picture, as on a high-density screen.
+constexpr double smallestscale = 1;
+constexpr double largestscale = 4;
+
+bool readscale(const char *text, double &scale) {
+    char *end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != 0 || !(value >= smallestscale && value <= largestscale))
+        return false;
+    scale = value;
+    return true;
 }
 
 bool readsize(const char *text, std::int16_t &size) {
@@ -61,6 +74,7 @@ int rendercommand(int argc, char **argv) {
     const char *state = nullptr;
     const char *out = nullptr;
     bool sized = false;
+    double scale = 0;
     for (; at < argc; at += 2) {
         if (at + 1 >= argc)
             return usage(usageline);
@@ -76,6 +90,8 @@ int rendercommand(int argc, char **argv) {
             sized = true;
             continue;
         }
+        if (std::strcmp(option, "--scale") == 0 && scale == 0 && readscale(value, scale))
+            continue;
         if (std::strcmp(option, "--out") == 0 && out == nullptr && value[0] != 0) {
             out = value;
             continue;
@@ -107,6 +123,7 @@ int rendercommand(int argc, char **argv) {
     }
 
     startplatform();
+    setdrawingratio(scale == 0 ? 1 : scale);
     lireetatvue = vuerendu;
     jeucouleurs();
     bonnesdemocouleurs();
