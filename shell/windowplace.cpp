@@ -41,7 +41,9 @@ void ramenesurecran() {
         return;
     aplacersurecran = false;
     // The bottom keeps the layout's 30-pixel reserve, so a grid that can fit shows no arrows.
-    const int bas = hautecranpix - 30 - std::max(hauteurfenetregrille(), fenetregrihgt);
+    // The button column's height as the outline about to be made will take it.
+    const int colonne = regionprin.dy + ysuibou + 10 + 15;
+    const int bas = hautecranpix - 30 - std::max({static_cast<int>(ysuibou), static_cast<int>(fenetregrihgt), colonne});
     const int droite = largecranpix - fenetregriwid;
     printop = static_cast<std::int16_t>(std::max<int>(std::min<int>(printop, bas), hautbordecranpix));
     prinleft = static_cast<std::int16_t>(std::max<int>(std::min<int>(prinleft, droite), gauchecranpix));
