@@ -183,8 +183,8 @@ void destroywin(winhandle window)
         return;
     QWidget* widget = window->widget;
     if (window->client != nullptr)
-        for (const auto& [ident, qtimer] : window->timers)
-            window->client->killTimer(qtimer);
+        for (const auto& [ident, timer] : window->timers)
+            window->client->killTimer(timer.qtimer);
     window->timers.clear();
     window->proc = nullptr;
     window->widget = nullptr;
@@ -348,9 +348,11 @@ void settimer(winhandle window, std::uint16_t ident, std::int32_t period)
     if (!alive(window))
         return;
     killtimer(window, ident);
-    const int qtimer = window->client->startTimer(std::max<std::int32_t>(period, 1));
+    const std::int32_t every = std::max<std::int32_t>(period, 1);
+    // Precise: a coarse timer may come early, before the moment it was set for.
+    const int qtimer = window->client->startTimer(every, Qt::PreciseTimer);
     if (qtimer != 0)
-        window->timers[ident] = qtimer;
+        window->timers[ident] = armedtimer{qtimer, every};
 }
 
 void killtimer(winhandle window, std::uint16_t ident)
@@ -360,8 +362,16 @@ void killtimer(winhandle window, std::uint16_t ident)
     const auto found = window->timers.find(ident);
     if (found == window->timers.end())
         return;
-    window->client->killTimer(found->second);
+    window->client->killTimer(found->second.qtimer);
     window->timers.erase(found);
+}
+
+std::int32_t timerperiod(winhandle window, std::uint16_t ident)
+{
+    if (!alive(window))
+        return 0;
+    const auto found = window->timers.find(ident);
+    return found == window->timers.end() ? 0 : found->second.period;
 }
 
 void setwinregion(winhandle window, const QRegion& region)

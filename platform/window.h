@@ -93,6 +93,8 @@ bool hasfocus(winhandle window);
 // identifier again replaces its period.
 void settimer(winhandle window, std::uint16_t ident, std::int32_t period);
 void killtimer(winhandle window, std::uint16_t ident);
+// The period of a running timer; 0 when it does not run.
+std::int32_t timerperiod(winhandle window, std::uint16_t ident);
 
 // The window's outline in window pixels; an empty region leaves nothing of the window visible.
 // clearwinregion makes it rectangular again.

@@ -8,6 +8,13 @@
 #include <cstdint>
 #include <map>
 
+// A running timer: Qt's timer and the period it was given.
+class armedtimer {
+public:
+    int qtimer = 0;
+    std::int32_t period = 0;
+};
+
 // What a handle stands for. Objects live for the whole run; the widgets may go earlier, and a
 // handle whose widget is gone is dead.
 class winobject {
@@ -21,7 +28,7 @@ public:
     std::int16_t dy = 0;
     QPoint placed;                   // where the program last put the window
     bool dying = false;              // its destroy message is being handled
-    std::map<std::uint16_t, int> timers; // identifier to Qt timer
+    std::map<std::uint16_t, armedtimer> timers; // by identifier
 };
 
 // A new object kept until the end of the run.

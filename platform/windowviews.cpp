@@ -212,8 +212,8 @@ void clientview::mouseMoveEvent(QMouseEvent* event)
 
 void clientview::timerEvent(QTimerEvent* event)
 {
-    for (const auto& [ident, qtimer] : object->timers)
-        if (qtimer == event->timerId()) {
+    for (const auto& [ident, timer] : object->timers)
+        if (timer.qtimer == event->timerId()) {
             // The procedure may stop timers, so nothing of the map is used after the call.
             const wparam which = ident;
             sendmsg(object, msg_timer, which, 0);

@@ -1,6 +1,7 @@
 #include "shell/chronometre.h"
 
 #include "platform/controls.h"
+#include "platform/ticks.h"
 #include "platform/window.h"
 #include "shell/shellstate.h"
 
@@ -11,6 +12,21 @@ namespace {
 
 constexpr std::uint16_t chronotimer = 1;
 constexpr std::uint16_t chronostatic = 27;
+// Wakes a little after the second changes, so that the tick finds the new second.
+constexpr std::int32_t apreslaseconde = 5;
+
+// The timer runs only while a counter runs, and then wakes when its shown second changes.
+void armechrono() {
+    for (std::int16_t i = 1; i <= grinombre && i <= nbchronos; ++i) {
+        if (resolutime[i].running) {
+            const std::uint32_t ecoule = gettickcount() - resolutime[i].start;
+            settimer(hwndmainwin, chronotimer,
+                     chronodelai - static_cast<std::int32_t>(ecoule % chronodelai) + apreslaseconde);
+            return;
+        }
+    }
+    killtimer(hwndmainwin, chronotimer);
+}
 
 } // namespace
 
@@ -25,6 +41,7 @@ void chronometrer(char on) {
         else
             resolutime[i].suspendre();
     }
+    armechrono();
 }
 
 void affichronocourt() {
@@ -53,9 +70,9 @@ void creechronostatic(winhandle parent, std::int16_t x, std::int16_t y, std::int
     grup.clear();
 }
 
-void demarrechronotimer(winhandle window) {
-    if (avechrono)
-        settimer(window, chronotimer, chronodelai);
+void chronotick() {
+    affichronocourt();
+    armechrono();
 }
 
 void arretechronotimer(winhandle window) {

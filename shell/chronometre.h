@@ -13,9 +13,11 @@ extern gstring grup;
 void chronometrer(char on);
 // Shows the time of the grid in play in the static when it has changed.
 void affichronocourt();
+// Timer 1 of the main window, which runs only while a counter runs: shows the time and waits for
+// the next second of the running counter.
+void chronotick();
 
-// The static (identifier 27) at its place in the button column and timer 1 of the main window,
-// only when the chronometer is in use.
+// The static (identifier 27) at its place in the button column, only when the chronometer is in
+// use.
 void creechronostatic(winhandle parent, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height);
-void demarrechronotimer(winhandle window);
 void arretechronotimer(winhandle window);

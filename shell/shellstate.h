@@ -35,6 +35,7 @@ extern char raffiboutons;
 // 0 French, 1 English.
 extern char globish;
 extern char avechrono;
+// The chronometer shows whole seconds: its timer waits at most this long, in milliseconds.
 extern std::int32_t chronodelai;
 extern std::int16_t taillechoisie;
 extern std::int16_t tacasemin;

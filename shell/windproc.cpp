@@ -22,8 +22,6 @@ void creation(winhandle window) {
         return;
     getsizefenetre(window);
     devoutok = 0;
-    if (avechrono)
-        demarrechronotimer(window);
     quicreafen = 0;
 }
 
@@ -103,7 +101,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         return true;
     case msg_timer:
         if (w == 1)
-            affichronocourt();
+            chronotick();
         else if (w == timerfinbombe)
             finbombe();
         return true;

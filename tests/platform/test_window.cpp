@@ -232,7 +232,10 @@ TEST_F(WindowTest, TimerMessagesCarryTheIdentifierUntilStopped)
     waiting = &loop;
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     received.clear();
+    settimer(window, 1, 25);
     settimer(window, 1, 10);
+    EXPECT_EQ(timerperiod(window, 1), 10) << "the second start replaces the first";
+    EXPECT_EQ(timerperiod(window, 2), 0);
     loop.exec();
     waiting = nullptr;
     const auto ticks = only(msg_timer);
@@ -240,6 +243,7 @@ TEST_F(WindowTest, TimerMessagesCarryTheIdentifierUntilStopped)
     EXPECT_EQ(ticks[0].w, 1u);
 
     killtimer(window, 1);
+    EXPECT_EQ(timerperiod(window, 1), 0);
     received.clear();
     QEventLoop quiet;
     QTimer::singleShot(60, &quiet, &QEventLoop::quit);

@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/ticks.h"
+#include "platform/window.h"
 #include "shell/chronometre.h"
 #include "shell/shellstate.h"
 #include "tests/shell/gamedriver.h"
@@ -47,6 +48,35 @@ TEST_F(ChronoGame, TheStaticShowsTheTimeFromTheFirstTick) {
     ASSERT_NE(hbtchrono, nullptr);
     WindProc(hwndmainwin, msg_timer, 1, 0);
     EXPECT_EQ(affiche(), "   0s");
+}
+
+// At most one wake-up a second, just after the running grid's second changes, and none while no
+// time counts: behind a box, over the rules pages.
+TEST_F(ChronoGame, TheTimerWakesOnlyForTheNextSecondOfARunningGrid) {
+    const auto periode = [] { return timerperiod(hwndmainwin, 1); };
+    WindProc(hwndmainwin, msg_timer, 1, 0);
+    const std::int32_t premiere = periode();
+    ASSERT_GT(premiere, 0);
+    ASSERT_LE(premiere, 1005);
+    stepticks(static_cast<std::uint32_t>(premiere));
+    WindProc(hwndmainwin, msg_timer, 1, 0);
+    EXPECT_EQ(periode(), 1000);
+    stepticks(300);
+    WindProc(hwndmainwin, msg_timer, 1, 0);
+    EXPECT_EQ(periode(), 700);
+
+    std::int32_t pendantlaboite = -1;
+    messageboxhook().answer = [&](const boxcall &) {
+        pendantlaboite = periode();
+        return short{answer_no};
+    };
+    commande(28);
+    EXPECT_EQ(pendantlaboite, 0);
+    EXPECT_EQ(periode(), 1005) << "a restart drops the fraction of the second";
+    commande(23);
+    EXPECT_EQ(periode(), 0);
+    commande(22);
+    EXPECT_GT(periode(), 0);
 }
 
 TEST_F(ChronoGame, NoTimeCountsOverTheRulesPagesEvenAfterABoxThere) {
@@ -111,6 +141,7 @@ TEST_F(ChronoGame, ASolvedGridsTimeStaysFrozen) {
     peintettraite();
     const std::int32_t fige = temps(1);
     EXPECT_EQ(fige, avant + 3);
+    EXPECT_EQ(timerperiod(hwndmainwin, 1), 0) << "nothing left to show";
     WindProc(hwndmainwin, msg_timer, 1, 0);
     const std::string texte = affiche();
     stepticks(5000);
@@ -134,6 +165,7 @@ TEST_F(ChronoGame, ASolvedGridsTimeStaysFrozen) {
 
     commande(26);
     EXPECT_EQ(temps(1), 0);
+    EXPECT_GT(timerperiod(hwndmainwin, 1), 0);
     stepticks(2000);
     EXPECT_EQ(temps(1), 2);
 }

@@ -18,7 +18,7 @@ int tops = 0;
 long chronoproc(winhandle window, unsigned message, wparam w, lparam l) {
     if (message == msg_timer && w == 1) {
         ++tops;
-        affichronocourt();
+        chronotick();
         if (attente != nullptr)
             attente->quit();
         return 0;
@@ -43,6 +43,7 @@ class ChronoWindow : public ShellTest {
         ASSERT_TRUE(registerwinclass("ChronoTest", chronoproc, colour_buttonface));
         window = createwin("ChronoTest", "TIKO101", style_framed, 10, 10, 300, 500);
         ASSERT_NE(window, nullptr);
+        hwndmainwin = window;
         bonpourcreaboutons = 1;
         hbtchrono = nullptr;
         tops = 0;
@@ -50,6 +51,7 @@ class ChronoWindow : public ShellTest {
     void TearDown() override {
         arretechronotimer(window);
         destroywin(window);
+        hwndmainwin = nullptr;
         hbtchrono = nullptr;
         ShellTest::TearDown();
     }
@@ -59,7 +61,7 @@ TEST_F(ChronoWindow, TimerTicksShowTheTimeOfTheGridInPlay) {
     creechronostatic(window, 30, 375, 50, 15);
     ASSERT_NE(hbtchrono, nullptr);
     resolutime[1].ajoutsec(65);
-    demarrechronotimer(window);
+    chronometrer(1);
     QEventLoop loop;
     attente = &loop;
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -76,11 +78,8 @@ TEST_F(ChronoWindow, NoStaticAndNoTimerWithoutTheChronometer) {
     avechrono = 0;
     creechronostatic(window, 30, 375, 50, 15);
     EXPECT_EQ(hbtchrono, nullptr);
-    demarrechronotimer(window);
-    QEventLoop quiet;
-    QTimer::singleShot(500, &quiet, &QEventLoop::quit);
-    quiet.exec();
-    EXPECT_EQ(tops, 0);
+    chronometrer(1);
+    EXPECT_EQ(timerperiod(window, 1), 0);
 }
 
 TEST_F(ChronoWindow, StaticWaitsForTheButtons) {
