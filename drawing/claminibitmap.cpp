@@ -29,6 +29,14 @@ bool claminibitmap::loadbmpressource(std::int16_t id) {
     return charge;
 }
 
+bool claminibitmap::loadbmpressource(std::int16_t id, std::int16_t width, std::int16_t height) {
+    clear();
+    bitmap = loadbitmapresource(id, width, height);
+    charge = bitmap != 0;
+    recupdim();
+    return charge;
+}
+
 void claminibitmap::recupdim() {
     if (!charge || !bitmapsize(bitmap, largeur, hauteur)) {
         largeur = 0;

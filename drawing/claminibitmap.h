@@ -19,6 +19,8 @@ class claminibitmap {
     void clear();
     void scratch();
     bool loadbmpressource(std::int16_t id);
+    // Loaded already scaled to the size it is drawn at.
+    bool loadbmpressource(std::int16_t id, std::int16_t width, std::int16_t height);
     void recupdim();
     // The whole picture is the source when sw and sh are both 0.
     bool stretchblt(dchandle context, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h,

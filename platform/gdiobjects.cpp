@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cstdlib>
@@ -169,6 +170,19 @@ double bitmapratio(gdihandle bitmap) {
 
 gdihandle loadbitmapresource(std::int16_t id) {
     return addbitmap(QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)));
+}
+
+gdihandle loadbitmapresource(std::int16_t id, std::int16_t width, std::int16_t height) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    const QSize pixels = QSize(width, height) * ratio;
+    if (static_cast<long long>(pixels.width()) * pixels.height() > maxbitmappixels)
+        return 0;
+    QImageReader reader(QStringLiteral(":/bitmaps/%1.png").arg(id));
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    image.setDevicePixelRatio(ratio);
+    return addbitmap(std::move(image));
 }
 
 gdihandle loadbitmapfile(const char *path) {

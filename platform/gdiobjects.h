@@ -34,6 +34,9 @@ double drawingratio();
 double bitmapratio(gdihandle bitmap);
 // A picture of the program's resources (":/bitmaps/<id>.png"); none when missing.
 gdihandle loadbitmapresource(std::int16_t id);
+// The same picture scaled once to width x height logical pixels at the drawing ratio, so that only
+// the size it is drawn at stays in memory; none for an empty size.
+gdihandle loadbitmapresource(std::int16_t id, std::int16_t width, std::int16_t height);
 // A bitmap read from a PNG file; none when missing.
 gdihandle loadbitmapfile(const char *path);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/devices.h"
+#include "platform/gdiobjects.h"
 #include "drawing/rulesdrawing.h"
 #include "resources/rulespictures.h"
 #include "shell/currentdevice.h"
@@ -14,15 +15,8 @@
 std::int16_t reglepage = 1;
 std::int16_t reglepadeb = 1;
 std::int16_t reglepafin = 9;
-claminibitmap pagereg1;
-claminibitmap pagereg2;
-claminibitmap pagereg3;
-claminibitmap pagereg4;
-claminibitmap pagereg5;
-claminibitmap pagereg6;
-claminibitmap pagereg7;
-claminibitmap pagereg8;
-claminibitmap pagereg9;
+claminibitmap pageregvue;
+std::int16_t pageregnum = 0;
 char grivide = 0;
 
 namespace {
@@ -32,9 +26,6 @@ constexpr colour noir = rgb(0, 0, 0);
 constexpr std::int16_t dpiregles = 100;
 // Index of the page number's face in the stored font list.
 constexpr std::int16_t policenumero = 2;
-
-claminibitmap *const imagesregles[] = {&pagereg1, &pagereg2, &pagereg3, &pagereg4, &pagereg5,
-                                       &pagereg6, &pagereg7, &pagereg8, &pagereg9};
 
 void changepolice(std::int16_t k) {
     reglepoli.set(decryptiko(storedtext(policesregles(), k)));
@@ -78,14 +69,21 @@ void pagereglaffi(std::int16_t page) {
     device.setcreabrosse(cyan);
     device.setgeocrayonpix(1, cyan);
     rectangle(device.dc, 0, 0, fenetreglewid, fenetreglehgt);
-    claminibitmap &image = *imagesregles[page - 1];
-    if (!image.charge)
-        image.loadbmpressource(page);
-    image.stretchblt(device.dc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
+    // Only the page in view is kept, decoded once at the size and ratio it is drawn at.
+    if (pageregnum != page || !pageregvue.charge || bitmapratio(pageregvue.bitmap) != drawingratio()) {
+        pageregvue.loadbmpressource(page, fenetreglewid, fenetreglehgt);
+        pageregnum = page;
+    }
+    pageregvue.stretchblt(device.dc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
     pageregledef(page);
     changepolice(policenumero);
     reglecrayon(1, noir);
     regletexte(95, 70, 0, 10, 1, 0, 1, std::to_string(page).c_str());
+}
+
+void lacherpagereg() {
+    pageregvue.clear();
+    pageregnum = 0;
 }
 
 void pageregledef(std::int16_t page) {

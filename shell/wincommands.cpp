@@ -106,6 +106,7 @@ void ouvreregles(winhandle window) {
 }
 
 void quitteregles(winhandle window) {
+    lacherpagereg();
     if (grillenjeu >= 1) {
         mgridraw = grillecharger(window, grillenjeu, "", 0) ? 1 : 0;
         reprendrejeu();

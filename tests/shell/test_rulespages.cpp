@@ -101,26 +101,31 @@ TEST_F(RulesPages, PagesOutsideTheBookDrawNothing) {
     EXPECT_EQ(reglepafin, 9);
 }
 
-TEST_F(RulesPages, PictureStretchedOverTheAreaAndKept) {
-    pagereg2.clear();
+TEST_F(RulesPages, OnlyThePageInViewKeepsItsPictureAtTheSizeItIsDrawn) {
+    lacherpagereg();
     pagereglaffi(2);
-    ASSERT_TRUE(pagereg2.charge);
-    EXPECT_EQ(pagereg2.largeur, 2364);
-    EXPECT_EQ(pagereg2.hauteur, 1771);
+    ASSERT_TRUE(pageregvue.charge);
+    EXPECT_EQ(pageregvue.largeur, 800);
+    EXPECT_EQ(pageregvue.hauteur, 600);
     // The picture's light grey page shows in the bottom right corner and its cyan band at the top.
     EXPECT_EQ(at(790, 590), rgb(229, 229, 229));
     EXPECT_EQ(at(400, 5), cyan);
-    const gdihandle kept = pagereg2.bitmap;
+    const gdihandle kept = pageregvue.bitmap;
     pagereglaffi(2);
-    EXPECT_EQ(pagereg2.bitmap, kept);
+    EXPECT_EQ(pageregvue.bitmap, kept) << "decoded once";
+    pagereglaffi(3);
+    EXPECT_EQ(pageregnum, 3);
+    EXPECT_FALSE(objectexists(kept)) << "the page left lets its picture go";
+    lacherpagereg();
+    EXPECT_FALSE(pageregvue.charge);
 }
 
 TEST_F(RulesPages, MissingPictureLeavesTheCyanBackgroundUnderTheTexts) {
-    pagereg5.clear();
+    lacherpagereg();
     qCleanupResources_rulespictures();
     pagereglaffi(5);
     qInitResources_rulespictures();
-    EXPECT_FALSE(pagereg5.charge);
+    EXPECT_FALSE(pageregvue.charge);
     EXPECT_EQ(at(790, 590), cyan);
     EXPECT_EQ(at(5, 300), cyan);
     // The lines of the right half and the title are there all the same.
