@@ -4,11 +4,7 @@
 # start (no settings file): window at (60, 60), frame 6 and 32, cell size 40.
 # The tests run with the offscreen platform; the game needs the real one of the virtual display.
 set -u
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "xvfb-run, xdotool or import missing"; exit 77; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/xvfbsetup.sh"
 cat > "$folder/run.sh" <<SCRIPT
 cd "$folder"
 QT_QPA_PLATFORM=xcb "$game" & pid=\$!

@@ -5,13 +5,9 @@
 # selected number in that cell.
 # usage: hidpi_xvfb.sh GAME PNGINK PNGGRID
 set -u
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-pngink="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-pnggrid="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "xvfb-run, xdotool or import missing"; exit 77; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/xvfbsetup.sh"
+pngink=$(absolute "$2")
+pnggrid=$(absolute "$3")
 export game pngink pnggrid folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"

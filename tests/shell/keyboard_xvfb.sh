@@ -4,11 +4,7 @@
 # Down and Up move the cursor away and back, and Space places the 3 again. Grid 1 of a first
 # start: window at (60, 60), cell size 40; its only empty cell that allows 3 is at (263, 121).
 set -u
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "xvfb-run, xdotool or import missing"; exit 77; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/xvfbsetup.sh"
 export game folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"

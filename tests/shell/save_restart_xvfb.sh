@@ -5,11 +5,7 @@
 # shown goes on from the saved one. Positions are those of a first start: window at (60, 60), cell
 # size 40. The tests run with the offscreen platform; the game needs the real one of the display.
 set -u
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "xvfb-run, xdotool or import missing"; exit 77; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/xvfbsetup.sh"
 export game folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"

@@ -5,12 +5,8 @@
 # the quit question.
 # usage: surface_xvfb.sh GAME PNGINK
 set -u
-game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-pngink="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "xvfb-run, xdotool or import missing"; exit 77; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/xvfbsetup.sh"
+pngink=$(absolute "$2")
 export game pngink folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"
