@@ -130,15 +130,19 @@ void getalldevice(dchandle context) {
     fenecrout.centrajuste();
 }
 
-void wpaintfenetre(winhandle window) {
-    sablierdeb();
-    const dchandle context = beginpaintdc(window);
+void preparepeinture(winhandle window, dchandle context) {
     getalldevice(context);
     if (!posiregok) {
         recalcureg(window);
         taillegrifen();
         mainwinposornot();
     }
+}
+
+void wpaintfenetre(winhandle window) {
+    sablierdeb();
+    const dchandle context = beginpaintdc(window);
+    preparepeinture(window, context);
     bondevactu();
     fenecrout.dc = context;
     if (effacetout) {

@@ -4,6 +4,9 @@
 
 // Sets up the screen and window devices from the first paint context after the window's creation.
 void getalldevice(dchandle context);
+// The devices at their first use, then the window's outline, layout, size and place when they
+// are out of date.
+void preparepeinture(winhandle window, dchandle context);
 // The buttons brought up to date for the grid in play.
 void wpaintgrillajouer();
 // The paint of the main window while the rules pages are shown: the buttons, then the page.

@@ -11,6 +11,7 @@
 #include "foundation/textfold.h"
 #include "grid/candidatemasks.h"
 #include "platform/desktoplanguage.h"
+#include "platform/drawcontext.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -20,6 +21,7 @@
 #include "shell/buttons.h"
 #include "shell/decryptiko.h"
 #include "shell/grillecharger.h"
+#include "shell/mainpaint.h"
 #include "shell/settingsfile.h"
 #include "shell/shellstate.h"
 #include "shell/shellview.h"
@@ -143,11 +145,19 @@ bool demarrejeu(char copienom) {
     grillecharger(hwnd, grillenjeu, "", 0);
     settailleprin(taillechoisie);
     calcuregmini(hwnd);
+    // The buttons, the devices and the layout are made while the window is still hidden, so
+    // that it appears once, at its final size and place; it shows nothing of itself until its
+    // first paint gives it its outline.
     bonpourcreaboutons = 1;
-    prinafficher = 1;
-    setgriwinposition(hwnd);
     createwinboutons(hwnd);
     creacursouris();
+    const dchandle mesure = creatememdc();
+    preparepeinture(hwnd, mesure);
+    deletedc(mesure);
+    prinafficher = 1;
+    showwinboutons(true);
+    boutaffiches();
+    setgriwinposition(hwnd);
     messaboucle = 1;
     return true;
 }

@@ -19,8 +19,17 @@ namespace {
 class MainWindow : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(jeuaffiche("tikomain"));
+        ASSERT_TRUE(demarrejeuvide("tikomain"));
+        montreaudemarrage = cadre()->isVisible();
+        placeaudemarrage = cadre()->geometry();
+        ASSERT_TRUE(fenetreexposee());
+        placeapresexpose = cadre()->geometry();
     }
+    // Where the window was when start-up handed over to the message loop, and once its first
+    // paint was done.
+    static inline bool montreaudemarrage = false;
+    static inline QRect placeaudemarrage;
+    static inline QRect placeapresexpose;
     void SetUp() override { messageboxhook().answer = [](const boxcall &) { return short{answer_no}; }; }
     void TearDown() override { messageboxhook().answer = nullptr; }
 
@@ -35,6 +44,14 @@ class MainWindow : public ::testing::Test {
 };
 
 } // namespace
+
+// Start once: the window is shown at the size and place of its layout, and its first paint
+// neither moves nor resizes it.
+TEST_F(MainWindow, IsShownOnceAtItsFinalSizeAndPlace) {
+    EXPECT_TRUE(montreaudemarrage);
+    EXPECT_EQ(placeaudemarrage, QRect(craleft, cratop, crawid, crahgt));
+    EXPECT_EQ(placeapresexpose, placeaudemarrage);
+}
 
 // Where the player leaves the window is where it stays, even the place the program first chose:
 // the next placement by the program (here the "+" button) keeps it.
