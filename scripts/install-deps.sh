@@ -7,7 +7,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox
+  # benchmarks/xclick, and solo of sgt-puzzles: the peer it times beside the game
+  libx11-dev libxtst-dev libxdamage-dev libxext-dev
+  sgt-puzzles
   desktop-file-utils appstream man-db lintian
 )
 
