@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -378,17 +379,29 @@ void setwinregion(winhandle window, const QRegion& region)
 {
     if (!alive(window))
         return;
-    // Qt takes an empty mask for no mask at all; a pixel outside the window hides all of it.
-    // Qt skips an unchanged mask and has the window system expose what a new one uncovers, so
-    // a paint that applies the outline again does not ask for another paint.
-    window->widget->setMask(region.isEmpty() ? QRegion(-2, -2, 1, 1) : region);
+    // An empty mask means none at all to Qt; a pixel outside the window hides all of it.
+    const QRegion outline = region.isEmpty() ? QRegion(-2, -2, 1, 1) : region;
+    if (outline == window->outline)
+        return;
+    window->outline = outline;
+    // Given to the window system alone: a widget mask would make Qt clip each paint to the
+    // outline and put it on the screen one band at a time. The window system shows what a new
+    // outline uncovers from the window's own picture.
+    window->widget->winId();
+    window->widget->windowHandle()->setMask(outline);
 }
 
 void clearwinregion(winhandle window)
 {
-    if (!alive(window))
+    if (!alive(window) || window->outline.isEmpty())
         return;
-    window->widget->clearMask();
+    window->outline = QRegion();
+    window->widget->windowHandle()->setMask(QRegion());
+}
+
+QRegion winregion(winhandle window)
+{
+    return alive(window) ? window->outline : QRegion();
 }
 
 void setwincursor(winhandle window, const QCursor& cursor)

@@ -97,8 +97,11 @@ void killtimer(winhandle window, std::uint16_t ident);
 std::int32_t timerperiod(winhandle window, std::uint16_t ident);
 
 // The window's outline in window pixels; an empty region leaves nothing of the window visible.
-// clearwinregion makes it rectangular again.
+// clearwinregion makes it rectangular again. Setting the outline the window already has does
+// nothing.
 void setwinregion(winhandle window, const QRegion& region);
 void clearwinregion(winhandle window);
+// The outline the window has; empty when it is rectangular.
+QRegion winregion(winhandle window);
 
 void setwincursor(winhandle window, const QCursor& cursor);

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -27,6 +28,7 @@ public:
     std::int16_t dx = 0;             // frame offsets: client origin minus window origin
     std::int16_t dy = 0;
     QPoint placed;                   // where the program last put the window
+    QRegion outline;                 // the outline the window system has; empty: rectangular
     bool dying = false;              // its destroy message is being handled
     std::map<std::uint16_t, armedtimer> timers; // by identifier
 };

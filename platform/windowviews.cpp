@@ -46,8 +46,8 @@ QRect frameview::closebox() const
 {
     const QRect band = captionband();
     int right = band.right();
-    if (!mask().isEmpty()) {
-        const QRect kept = mask().intersected(band).boundingRect();
+    if (!object->outline.isEmpty()) {
+        const QRect kept = object->outline.intersected(band).boundingRect();
         if (!kept.isEmpty())
             right = kept.right();
     }

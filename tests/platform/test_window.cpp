@@ -1,6 +1,7 @@
 #include "offscreenapp.h"
 
 #include "platform/controls.h"
+#include "platform/regions.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "platform/windowobject.h"
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
@@ -251,17 +253,60 @@ TEST_F(WindowTest, TimerMessagesCarryTheIdentifierUntilStopped)
     EXPECT_TRUE(only(msg_timer).empty());
 }
 
-TEST_F(WindowTest, RegionsMaskTheWindowAndEmptyHidesItAll)
+// The paint regions the client area receives.
+class paintspy : public QObject {
+public:
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(WindowTest, RegionsShapeTheWindowAndEmptyHidesItAll)
 {
-    QWidget* widget = windowwidget(window);
-    setwinregion(window, QRegion(10, 0, 110, 32) + QRegion(36, 32, 50, 200));
-    EXPECT_TRUE(widget->mask().contains(QPoint(50, 10)));
-    EXPECT_FALSE(widget->mask().contains(QPoint(200, 100)));
+    setwinpos(window, 100, 120, 300, 200, pos_show);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windowwidget(window)));
+    QWindow* native = windowwidget(window)->windowHandle();
+    // A column, a caption strip and a slanted shape, as the game's outline has.
+    const dcpoint hexagon[7] = {{150, 40}, {200, 40}, {225, 83}, {200, 126}, {150, 126}, {125, 83}, {150, 40}};
+    const QRegion outline = QRegion(10, 0, 110, 32) + QRegion(36, 32, 50, 160) + polygonregion(hexagon, 7);
+    setwinregion(window, outline);
+    EXPECT_EQ(native->mask(), outline);
+    EXPECT_EQ(winregion(window), outline);
+    // Rows of the same spans make one band: a band never touches one of the same spans below it.
+    std::vector<std::pair<QRect, std::vector<std::pair<int, int>>>> bands;
+    for (const QRect& r : native->mask()) {
+        if (bands.empty() || bands.back().first.top() != r.top())
+            bands.push_back({QRect(0, r.top(), 1, r.height()), {}});
+        bands.back().second.emplace_back(r.left(), r.right());
+    }
+    for (std::size_t k = 1; k < bands.size(); ++k) {
+        const bool touching = bands[k].first.top() == bands[k - 1].first.bottom() + 1;
+        EXPECT_FALSE(touching && bands[k].second == bands[k - 1].second)
+            << "rows from y " << bands[k].first.top() << " not merged";
+    }
+
+    // Qt itself paints the whole rectangle at once: the window system cuts out the outline.
+    EXPECT_TRUE(windowwidget(window)->mask().isEmpty());
+    paintspy spy;
+    clientwidget(window)->installEventFilter(&spy);
+    invalidate(window);
+    QCoreApplication::sendPostedEvents();
+    clientwidget(window)->removeEventFilter(&spy);
+    ASSERT_EQ(spy.regions.size(), 1u);
+    EXPECT_EQ(spy.regions[0].rectCount(), 1) << "a shaped window paints as one rectangle";
+
     setwinregion(window, QRegion());
-    EXPECT_FALSE(widget->mask().isEmpty());
-    EXPECT_TRUE(widget->mask().intersected(widget->rect()).isEmpty()) << "nothing of the window remains";
+    EXPECT_FALSE(native->mask().isEmpty());
+    EXPECT_TRUE(native->mask().intersected(windowwidget(window)->rect()).isEmpty()) << "nothing of the window remains";
     clearwinregion(window);
-    EXPECT_TRUE(widget->mask().isEmpty());
+    EXPECT_TRUE(native->mask().isEmpty());
+    EXPECT_TRUE(winregion(window).isEmpty());
 }
 
 TEST_F(WindowTest, CaptionBandDragMovesTheWindowAndReportsMoving)
