@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Side-by-side runs on one virtual X screen (1024x768x24), alternating programs:
+#  - a click on an empty cell of the game (which places the selected number; an untimed click
+#    takes it out again) against a click on an empty square of sgt-puzzles' solo (which moves the
+#    highlight), from the XTest press to the first damage covering the point;
+#  - start-up, from exec to the first paint of the game's main window, against benchmarks/minimalqt
+#    mapping one window of the same size;
+#  - proportional memory (PSS) of both, at rest 2 s after that first paint, and the private part
+#    (USS), which other processes sharing the libraries do not move.
+# usage: scripts/measure-screen.sh [--wm] [BUILD_DIR [RUNS [CLICKS]]]
+#   BUILD_DIR defaults to build-release (configured as Release and built if missing); RUNS (5)
+#   alternations, CLICKS (15) timed clicks per program and run; --wm runs openbox on the screen.
+# The tools alone: benchmarks/xclick/xclick click|start|shape (usage in its source's head).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+wm=no
+[ "${1:-}" = --wm ] && { wm=yes; shift; }
+build="$(realpath -m "${1:-$root/build-release}")"
+runs="${2:-5}"
+clicks="${3:-15}"
+solo=/usr/games/sgt-solo
+[ -x "$solo" ] || { echo "solo missing: apt-get install sgt-puzzles"; exit 1; }
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" -j2 --target TIKO101 xclick minimalqt pngink pnggrid >/dev/null
+game="$build/TIKO101"
+xclick="$build/benchmarks/xclick/xclick"
+minimal="$build/benchmarks/minimalqt/minimalqt"
+pngink="$build/tests/shell/pngink"
+pnggrid="$build/tests/shell/pnggrid"
+
+folder=$(mktemp -d)
+pids=()
+finish() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$folder"
+}
+trap finish EXIT
+cd "$folder"
+exec 3>"$folder/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$folder/display")"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+if [ $wm = yes ]; then
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "none"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0) printf "%.2f", a / b; else print "none" }'; }
+stop() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 50); do [ -e "/proc/$1" ] || return 0; sleep 0.1; done
+}
+# Starts a program, prints "MS PID" with the time to the first paint of its window titled $1.
+startone() {
+  local name=$1; shift
+  local out
+  out=$("$xclick" start -w "$name" -t 20000 -- "$@")
+  echo "$(echo "$out" | sed -n 's/^first paint \(.*\) ms$/\1/p') $(echo "$out" | sed -n 's/^pid //p')"
+}
+# "PSS USS" in MiB.
+memory() { awk '/^Pss:/ { p = $2 } /^Private_(Clean|Dirty):/ { u += $2 } END { printf "%.2f %.2f\n", p / 1024, u / 1024 }' "/proc/$1/smaps_rollup"; }
+# A window's place on the screen: "X Y WIDTH HEIGHT".
+place() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
+
+# The game, and an empty cell where the selected number goes.
+read -r _ gamepid < <(startone TIKO "$game")
+pids+=("$gamepid")
+sleep 2
+gamewin=$(xdotool search --onlyvisible --name TIKO | head -1)
+read -r gx gy gw gh < <(place "$gamewin")
+import -window root game.png
+read -r l t r b _ < <("$pngink" game.png "$gx" "$gy" "$gw" "$gh" FFFF99 0)
+cell=
+while read -r px py; do
+  "$xclick" click -w TIKO -n 1 -s 100 -p $((px - gx)),$((py - gy)) >/dev/null || true
+  sleep 0.5
+  import -window root after.png
+  if [ "$("$pngink" after.png $((px - 24)) $((py - 24)) 48 48 FF00FF 60)" != none ]; then
+    cell=$((px - gx)),$((py - gy))
+    "$xclick" click -w TIKO -n 1 -p "$cell" >/dev/null
+    break
+  fi
+done < <("$pnggrid" game.png empty "$l" "$t" $((r - l + 1)) $((b - t + 1)) 8)
+[ -n "$cell" ] || { echo "no empty cell of the game takes the selected number"; exit 1; }
+
+# solo beside it, and two empty squares of its board (the board's frame is its black box).
+read -r _ solopid < <(startone Solo "$solo")
+pids+=("$solopid")
+sleep 1
+solowin=$(xdotool search --onlyvisible --name Solo | head -1)
+xdotool windowmove "$solowin" $((1024 - 490)) 0
+sleep 1
+read -r sx sy sw sh < <(place "$solowin")
+import -window root solo.png
+read -r l t r b _ < <("$pngink" solo.png "$sx" "$sy" "$sw" "$sh" 000000 40)
+step=$(((r - l) / 9))
+squares=()
+for i in $(seq 0 80); do
+  cx=$((l + step * (i % 9) + step / 2)); cy=$((t + step * (i / 9) + step / 2))
+  [ "$("$pngink" solo.png $((cx - step / 3)) $((cy - step / 3)) $((2 * step / 3)) $((2 * step / 3)) 000000 80)" = none ] &&
+    squares+=("-p" "$((cx - sx)),$((cy - sy))")
+  [ ${#squares[@]} -ge 4 ] && break
+done
+[ ${#squares[@]} -ge 4 ] || { echo "no two empty squares in solo"; exit 1; }
+
+echo "clicks: game cell $cell of a ${gw}x${gh} window; solo squares ${squares[1]} ${squares[3]}; $runs runs of $clicks"
+: > game.times; : > solo.times
+for run in $(seq "$runs"); do
+  "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -r "$cell" > run.txt || true
+  sed -n 's/^click .*: \(.*\) ms$/\1/p' run.txt | tee -a game.times | median > m.txt
+  g=$(cat m.txt)
+  "$xclick" click -w Solo -n "$clicks" -s 250 "${squares[@]}" > run.txt || true
+  sed -n 's/^click .*: \(.*\) ms$/\1/p' run.txt | tee -a solo.times | median > m.txt
+  echo "run $run: game $g ms, solo $(cat m.txt) ms ($(grep -c 'no damage' run.txt || true) solo clicks unanswered)"
+done
+gm=$(median < game.times); sm=$(median < solo.times)
+echo "click median: game $gm ms, solo $sm ms, ratio $(ratio "$gm" "$sm")"
+stop "$solopid"
+stop "$gamepid"
+
+# Start-up and memory, alternating, each program alone on the screen.
+: > game.start; : > minimal.start; : > pss.diff; : > uss.diff; : > game.pss; : > minimal.pss
+for run in $(seq "$runs"); do
+  read -r ms pid < <(startone TIKO "$game")
+  pids+=("$pid")
+  sleep 2
+  read -r p u < <(memory "$pid")
+  stop "$pid"
+  read -r ms2 pid < <(startone minimalqt "$minimal" "$gw" "$gh")
+  pids+=("$pid")
+  sleep 2
+  read -r p2 u2 < <(memory "$pid")
+  stop "$pid"
+  echo "$ms" >> game.start; echo "$ms2" >> minimal.start; echo "$p" >> game.pss; echo "$p2" >> minimal.pss
+  awk -v a="$p" -v b="$p2" 'BEGIN { print a - b }' >> pss.diff
+  awk -v a="$u" -v b="$u2" 'BEGIN { print a - b }' >> uss.diff
+  echo "run $run: start-up game $ms ms, minimal $ms2 ms; PSS game $p MiB, minimal $p2 MiB; USS game $u MiB, minimal $u2 MiB"
+done
+gs=$(median < game.start); ms=$(median < minimal.start)
+echo "start-up median: game $gs ms, minimal $ms ms, ratio $(ratio "$gs" "$ms")"
+echo "PSS median: game $(median < game.pss) MiB, minimal $(median < minimal.pss) MiB; median difference $(median < pss.diff) MiB (USS $(median < uss.diff) MiB)"
