@@ -2,6 +2,7 @@
 
 #include "platform/process.h"
 #include "platform/qtext.h"
+#include "platform/qtstart.h"
 #include "platform/screen.h"
 #include "platform/windowobject.h"
 #include "platform/windowviews.h"
@@ -9,8 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
@@ -89,12 +91,8 @@ QWidget* windowwidget(winhandle window)
 void platformstart(int& argc, char** argv)
 {
     recordcommandline(argc, argv);
-    if (QApplication::instance() != nullptr)
-        return;
-    // Never deleted: taking Qt down among the static destructors crashes. The instance stays
-    // reachable through QCoreApplication::instance().
-    new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    if (QApplication::instance() == nullptr)
+        startqt(argc, argv);
 }
 
 void setprogramidentity(const char* name)
@@ -102,11 +100,16 @@ void setprogramidentity(const char* name)
     const QString program = QString::fromLatin1(name);
     QCoreApplication::setApplicationName(program);
     QGuiApplication::setDesktopFileName(program);
+    // Every window carries its icon, decoded, in all its sizes: up to 64 pixels, as taskbars and
+    // window switchers show it; launchers take the larger ones from the installed icon theme.
+    // Read as the PNGs they are, without Qt's probing of every picture format plugin.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(program).arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(program).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
