@@ -7,14 +7,23 @@
 #    mapping one window of the same size;
 #  - proportional memory (PSS) of both, at rest 2 s after that first paint, and the private part
 #    (USS), which other processes sharing the libraries do not move.
-# usage: scripts/measure-screen.sh [--wm] [BUILD_DIR [RUNS [CLICKS]]]
+# usage: scripts/measure-screen.sh [--wm] [--scale R] [BUILD_DIR [RUNS [CLICKS]]]
 #   BUILD_DIR defaults to build-release (configured as Release and built if missing); RUNS (5)
-#   alternations, CLICKS (15) timed clicks per program and run; --wm runs openbox on the screen.
+#   alternations, CLICKS (15) timed clicks per program and run; --wm runs openbox on the screen;
+#   --scale runs the Qt programs at QT_SCALE_FACTOR=R on a screen R times as large.
 # The tools alone: benchmarks/xclick/xclick click|start|shape (usage in its source's head).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 wm=no
-[ "${1:-}" = --wm ] && { wm=yes; shift; }
+scale=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wm) wm=yes; shift ;;
+    --scale) scale="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
+screen=$(awk -v r="$scale" 'BEGIN { printf "%dx%d", 1024 * r, 768 * r }')
 build="$(realpath -m "${1:-$root/build-release}")"
 runs="${2:-5}"
 clicks="${3:-15}"
@@ -39,12 +48,12 @@ finish() {
 trap finish EXIT
 cd "$folder"
 exec 3>"$folder/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$folder/display")"
 export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+export QT_SCALE_FACTOR="$scale"
 if [ $wm = yes ]; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
@@ -95,21 +104,22 @@ read -r _ solopid < <(startone Solo "$solo")
 pids+=("$solopid")
 sleep 1
 solowin=$(xdotool search --onlyvisible --name Solo | head -1)
-xdotool windowmove "$solowin" $((1024 - 490)) 0
+xdotool windowmove "$solowin" $((${screen%x*} - 490)) 0
 sleep 1
-read -r sx sy sw sh < <(place "$solowin")
-import -window root solo.png
-read -r l t r b _ < <("$pngink" solo.png "$sx" "$sy" "$sw" "$sh" 000000 40)
+read -r _ _ sw sh < <(place "$solowin")
+import -window "$solowin" solo.png
+read -r l t r b _ < <("$pngink" solo.png 0 0 "$sw" "$sh" 000000 40)
 step=$(((r - l) / 9))
 squares=()
 for i in $(seq 0 80); do
   cx=$((l + step * (i % 9) + step / 2)); cy=$((t + step * (i / 9) + step / 2))
   [ "$("$pngink" solo.png $((cx - step / 3)) $((cy - step / 3)) $((2 * step / 3)) $((2 * step / 3)) 000000 80)" = none ] &&
-    squares+=("-p" "$((cx - sx)),$((cy - sy))")
+    squares+=("-p" "$cx,$cy")
   [ ${#squares[@]} -ge 4 ] && break
 done
 [ ${#squares[@]} -ge 4 ] || { echo "no two empty squares in solo"; exit 1; }
 
+echo "screen $screen, scale $scale, window manager $wm"
 echo "clicks: game cell $cell of a ${gw}x${gh} window; solo squares ${squares[1]} ${squares[3]}; $runs runs of $clicks"
 : > game.times; : > solo.times
 for run in $(seq "$runs"); do
@@ -126,6 +136,7 @@ stop "$solopid"
 stop "$gamepid"
 
 # Start-up and memory, alternating, each program alone on the screen.
+read -r logicalw logicalh < <(awk -v w="$gw" -v h="$gh" -v r="$scale" 'BEGIN { printf "%d %d\n", w / r + 0.5, h / r + 0.5 }')
 : > game.start; : > minimal.start; : > pss.diff; : > uss.diff; : > game.pss; : > minimal.pss
 for run in $(seq "$runs"); do
   read -r ms pid < <(startone TIKO "$game")
@@ -133,7 +144,7 @@ for run in $(seq "$runs"); do
   sleep 2
   read -r p u < <(memory "$pid")
   stop "$pid"
-  read -r ms2 pid < <(startone minimalqt "$minimal" "$gw" "$gh")
+  read -r ms2 pid < <(startone minimalqt "$minimal" "$logicalw" "$logicalh")
   pids+=("$pid")
   sleep 2
   read -r p2 u2 < <(memory "$pid")
