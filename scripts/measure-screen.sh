@@ -5,8 +5,8 @@
 #    highlight), from the XTest press to the first damage covering the point;
 #  - start-up, from exec to the first paint of the game's main window, against benchmarks/minimalqt
 #    mapping one window of the same size;
-#  - proportional memory (PSS) of both, at rest 2 s after that first paint, and the private part
-#    (USS), which other processes sharing the libraries do not move.
+#  - memory of both running side by side, at rest 2 s after their first paint: proportional (PSS),
+#    resident (RSS) and private dirty, the last two not moved by other processes sharing pages.
 # usage: scripts/measure-screen.sh [--wm] [--scale R] [BUILD_DIR [RUNS [CLICKS]]]
 #   BUILD_DIR defaults to build-release (configured as Release and built if missing); RUNS (5)
 #   alternations, CLICKS (15) timed clicks per program and run; --wm runs openbox on the screen;
@@ -73,8 +73,8 @@ startone() {
   out=$("$xclick" start -w "$name" -t 20000 -- "$@")
   echo "$(echo "$out" | sed -n 's/^first paint \(.*\) ms$/\1/p') $(echo "$out" | sed -n 's/^pid //p')"
 }
-# "PSS USS" in MiB.
-memory() { awk '/^Pss:/ { p = $2 } /^Private_(Clean|Dirty):/ { u += $2 } END { printf "%.2f %.2f\n", p / 1024, u / 1024 }' "/proc/$1/smaps_rollup"; }
+# "PSS RSS PRIVATE_DIRTY" in MiB.
+memory() { awk '/^Pss:/ { p = $2 } /^Rss:/ { r = $2 } /^Private_Dirty:/ { d = $2 } END { printf "%.2f %.2f %.2f\n", p / 1024, r / 1024, d / 1024 }' "/proc/$1/smaps_rollup"; }
 # A window's place on the screen: "X Y WIDTH HEIGHT".
 place() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
 
@@ -135,25 +135,38 @@ echo "click median: game $gm ms, solo $sm ms, ratio $(ratio "$gm" "$sm")"
 stop "$solopid"
 stop "$gamepid"
 
-# Start-up and memory, alternating, each program alone on the screen.
+# Start-up, alternating, each program alone on the screen.
 read -r logicalw logicalh < <(awk -v w="$gw" -v h="$gh" -v r="$scale" 'BEGIN { printf "%d %d\n", w / r + 0.5, h / r + 0.5 }')
-: > game.start; : > minimal.start; : > pss.diff; : > uss.diff; : > game.pss; : > minimal.pss
+: > game.start; : > minimal.start
 for run in $(seq "$runs"); do
   read -r ms pid < <(startone TIKO "$game")
   pids+=("$pid")
-  sleep 2
-  read -r p u < <(memory "$pid")
   stop "$pid"
   read -r ms2 pid < <(startone minimalqt "$minimal" "$logicalw" "$logicalh")
   pids+=("$pid")
-  sleep 2
-  read -r p2 u2 < <(memory "$pid")
   stop "$pid"
-  echo "$ms" >> game.start; echo "$ms2" >> minimal.start; echo "$p" >> game.pss; echo "$p2" >> minimal.pss
-  awk -v a="$p" -v b="$p2" 'BEGIN { print a - b }' >> pss.diff
-  awk -v a="$u" -v b="$u2" 'BEGIN { print a - b }' >> uss.diff
-  echo "run $run: start-up game $ms ms, minimal $ms2 ms; PSS game $p MiB, minimal $p2 MiB; USS game $u MiB, minimal $u2 MiB"
+  echo "$ms" >> game.start; echo "$ms2" >> minimal.start
+  echo "run $run: start-up game $ms ms, minimal $ms2 ms"
 done
 gs=$(median < game.start); ms=$(median < minimal.start)
 echo "start-up median: game $gs ms, minimal $ms ms, ratio $(ratio "$gs" "$ms")"
-echo "PSS median: game $(median < game.pss) MiB, minimal $(median < minimal.pss) MiB; median difference $(median < pss.diff) MiB (USS $(median < uss.diff) MiB)"
+
+# Memory of both read at one moment, at rest 2 s after their first paint: the libraries they
+# share with each other and with whatever else runs then count alike in both.
+: > game.pss; : > minimal.pss; : > pss.diff; : > rss.diff; : > dirty.diff
+for run in $(seq "$runs"); do
+  read -r _ pid < <(startone TIKO "$game")
+  pids+=("$pid")
+  read -r _ pid2 < <(startone minimalqt "$minimal" "$logicalw" "$logicalh")
+  pids+=("$pid2")
+  sleep 2
+  read -r p r d < <(memory "$pid")
+  read -r p2 r2 d2 < <(memory "$pid2")
+  stop "$pid"; stop "$pid2"
+  echo "$p" >> game.pss; echo "$p2" >> minimal.pss
+  awk -v a="$p" -v b="$p2" 'BEGIN { print a - b }' >> pss.diff
+  awk -v a="$r" -v b="$r2" 'BEGIN { print a - b }' >> rss.diff
+  awk -v a="$d" -v b="$d2" 'BEGIN { print a - b }' >> dirty.diff
+  echo "run $run: game PSS $p RSS $r private dirty $d MiB; minimal PSS $p2 RSS $r2 private dirty $d2 MiB"
+done
+echo "PSS median: game $(median < game.pss) MiB, minimal $(median < minimal.pss) MiB; median differences: PSS $(median < pss.diff), RSS $(median < rss.diff), private dirty $(median < dirty.diff) MiB"
