@@ -1,94 +1,19 @@
 #include "tools/authoring/gridmaker.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "grid/candidatemasks.h"
 #include "grid/clagritiko.h"
-#include "lattice/topology.h"
-#include "tools/authoring/comptesolutions.h"
+#include "tools/authoring/liensgrille.h"
+#include "tools/authoring/recherche.h"
 
 namespace {
 
 constexpr std::size_t storedroom = 151;
 constexpr std::int16_t codes[6] = {100, 95, 90, 85, 80, 75};
-
-using voisinage = std::vector<std::vector<std::int16_t>>;
-
-voisinage voisinsde(clagritiko &g) {
-    g.fautunetablevoisidouble();
-    voisinage v(static_cast<std::size_t>(g.nbcases) + 1);
-    for (std::int16_t i = 1; i <= g.nbcases; ++i)
-        for (std::int16_t k = 0; k < 12; ++k) {
-            const std::int16_t n = g.casevoisine(i, k);
-            if (n > 0 && n != i)
-                v[static_cast<std::size_t>(i)].push_back(n);
-        }
-    return v;
-}
-
-int libres(const voisinage &v, const std::vector<std::int16_t> &val, std::size_t i) {
-    int mask = 63;
-    for (const std::int16_t n : v[i])
-        if (val[static_cast<std::size_t>(n)])
-            mask &= ~(1 << (val[static_cast<std::size_t>(n)] - 1));
-    return mask;
-}
-
-// Empty cells settled by singles alone: a cell left with one value, or a value left with one
-// place in a complete hexagon.
-std::int16_t propagation(const voisinage &v, std::vector<std::int16_t> val,
-                         const std::vector<std::array<std::int16_t, 6>> &hexagones) {
-    std::int16_t settled = 0;
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (std::size_t i = 1; i < val.size(); ++i) {
-            const int m = val[i] ? 0 : libres(v, val, i);
-            if (std::popcount(static_cast<unsigned>(m)) == 1) {
-                val[i] = static_cast<std::int16_t>(std::countr_zero(static_cast<unsigned>(m)) + 1);
-                ++settled, progress = true;
-            }
-        }
-        for (const auto &h : hexagones)
-            for (std::int16_t value = 1; value <= 6; ++value) {
-                std::int16_t place = 0, count = 0;
-                bool present = false;
-                for (const std::int16_t c : h) {
-                    present = present || val[static_cast<std::size_t>(c)] == value;
-                    if (!val[static_cast<std::size_t>(c)] &&
-                        (libres(v, val, static_cast<std::size_t>(c)) & (1 << (value - 1))))
-                        place = c, ++count;
-                }
-                if (!present && count == 1) {
-                    val[static_cast<std::size_t>(place)] = value;
-                    ++settled, progress = true;
-                }
-            }
-    }
-    return settled;
-}
-
-std::vector<std::array<std::int16_t, 6>> hexagonescomplets(const clagritiko &g) {
-    std::vector<std::array<std::int16_t, 6>> out;
-    gstring cells, item;
-    for (const lichati::lxnoeud *p = g.lichemhexas.head; p; p = p->next) {
-        topocasespotcethexa(cells, p->text.adr());
-        std::array<std::int16_t, 6> h{};
-        bool complete = true;
-        for (std::int16_t &c : h) {
-            item.depilefrom(cells);
-            c = g.numerodelacase(item.adr());
-            complete = complete && c > 0;
-        }
-        if (complete)
-            out.push_back(h);
-    }
-    return out;
-}
 
 std::string compacte(const char *path) {
     clatichemin c;
@@ -140,13 +65,13 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     g.setfromgrivecdef(shape);
     g.debutdaffichagrille();
     g.fautdeslistescasautour();
-    const voisinage v = voisinsde(g);
     const liensgrille links(g);
+    recherche search(links);
     const std::size_t n = static_cast<std::size_t>(g.nbcases);
     std::mt19937 rng(seed);
 
     std::vector<std::int16_t> val;
-    if (n == 0 || !links.remplit(val, rng, 100000))
+    if (n == 0 || !search.depart(std::vector<std::int16_t>(n + 1, 0)) || !search.premiere(val, &rng, 100000))
         return false;
 
     std::vector<std::int16_t> order;
@@ -158,8 +83,8 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     for (const std::int16_t i : order) {
         const auto at = static_cast<std::size_t>(i);
         givens[at] = 0;
-        // A count that runs out of its budget keeps the given: uniqueness is never assumed.
-        if (links.compte(givens, 2, 2000) == 1)
+        // A search that runs out of its budget keeps the given: uniqueness is never assumed.
+        if (search.depart(givens) && search.seulesans(val, i, 2000))
             removed.push_back(i);
         else
             givens[at] = val[at];
@@ -186,7 +111,6 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     // The levels as the grid model computes them, from the codes the givens carry.
     for (std::size_t i = 1; i <= n; ++i)
         g.tabcases[i].nivdef = code[i];
-    const auto hexagones = hexagonescomplets(g);
     for (std::int16_t level = 1; level <= 7; ++level) {
         g.bonsniveaux(level);
         made.offset = g.declassement;
@@ -195,7 +119,10 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
         for (std::size_t i = 1; i <= n; ++i)
             if (code[i] >= threshold)
                 shown[i] = val[i], ++made.givens[level - 1];
-        made.settled[level - 1] = propagation(v, shown, hexagones);
+        // Empty cells settled by singles alone: a cell left with one value, or a value left with
+        // one place in a complete hexagon.
+        search.depart(shown);
+        made.settled[level - 1] = static_cast<std::int16_t>(search.placees() - made.givens[level - 1]);
     }
     return true;
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "grid/clagritiko.h"
+
+// What a search needs of a grid, read once: the cells each cell must differ from, the complete
+// hexagons (each holds every value once) and, per cell, the complete hexagons it lies in.
+class liensgrille {
+  public:
+    // Builds the neighbour table of the grid when it is missing.
+    explicit liensgrille(clagritiko &grid);
+
+    std::vector<std::vector<std::int16_t>> voisins;
+    std::vector<std::array<std::int16_t, 6>> hexagones;
+    std::vector<std::vector<std::int16_t>> hexagonesdecase;
+};

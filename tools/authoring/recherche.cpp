@@ -1,0 +1,264 @@
+#include "tools/authoring/recherche.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+std::uint8_t bitde(std::int16_t value) { return static_cast<std::uint8_t>(1 << (value - 1)); }
+
+} // namespace
+
+recherche::recherche(const liensgrille &links) : liens(links) {}
+
+bool recherche::depart(const std::vector<std::int16_t> &values) {
+    const std::size_t n = liens.voisins.size();
+    domaine.assign(n, 63);
+    domaine[0] = 0;
+    valeur.assign(n, 0);
+    poids.assign(n, 1);
+    pile.clear();
+    attente.clear();
+    ecarts.clear();
+    connu = nullptr;
+    for (std::size_t i = 1; i < n && i < values.size(); ++i) {
+        if (values[i] >= 1 && values[i] <= 6)
+            attente.emplace_back(static_cast<std::int16_t>(i), bitde(values[i]));
+    }
+    const bool coherent = restreint(0, 0);
+    pile.clear();
+    return coherent;
+}
+
+int recherche::placees() const {
+    return static_cast<int>(std::count_if(valeur.begin() + 1, valeur.end(), [](std::uint8_t v) { return v != 0; }));
+}
+
+void recherche::revient(repere r) {
+    while (pile.size() > r.traces) {
+        const trace &t = pile.back();
+        domaine[static_cast<std::size_t>(t.cell)] = t.domaine;
+        valeur[static_cast<std::size_t>(t.cell)] = t.valeur;
+        pile.pop_back();
+    }
+    ecarts.resize(r.ecarts);
+}
+
+// Cell 0 (no cell) takes any mask unchanged, so restreint(0, 0) runs what is waiting.
+bool recherche::restreint(std::int16_t cell, std::uint8_t mask) {
+    if (cell > 0)
+        attente.emplace_back(cell, mask);
+    while (!attente.empty()) {
+        const auto [c, m] = attente.back();
+        attente.pop_back();
+        if (!applique(c, m)) {
+            attente.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
+    const auto at = static_cast<std::size_t>(cell);
+    const std::uint8_t avant = domaine[at];
+    const auto apres = static_cast<std::uint8_t>(avant & mask);
+    if (apres == avant)
+        return true;
+    if (apres == 0)
+        return echec(at);
+    pile.push_back({cell, avant, valeur[at]});
+    domaine[at] = apres;
+    if (connu && valeur[at] == 0) {
+        const std::uint8_t sien = bitde((*connu)[at]);
+        if ((avant & sien) != 0 && (apres & sien) == 0)
+            ecarts.push_back(cell);
+    }
+    if (valeur[at] == 0 && std::has_single_bit(apres)) {
+        valeur[at] = static_cast<std::uint8_t>(std::countr_zero(apres) + 1);
+        for (const std::int16_t n : liens.voisins[at]) {
+            if ((domaine[static_cast<std::size_t>(n)] & apres) != 0)
+                attente.emplace_back(n, static_cast<std::uint8_t>(~apres));
+        }
+    }
+    // Every value this cell lost may have one place left, or none, in its complete hexagons.
+    const auto perdu = static_cast<std::uint8_t>(avant & ~apres);
+    for (const std::int16_t h : liens.hexagonesdecase[at]) {
+        const std::array<std::int16_t, 6> &hexa = liens.hexagones[static_cast<std::size_t>(h)];
+        for (unsigned pertes = perdu; pertes != 0; pertes &= pertes - 1) {
+            const auto bit = static_cast<std::uint8_t>(pertes & (~pertes + 1));
+            int places = 0;
+            std::int16_t ou = 0;
+            for (const std::int16_t c : hexa) {
+                if ((domaine[static_cast<std::size_t>(c)] & bit) != 0) {
+                    ++places;
+                    ou = c;
+                }
+            }
+            if (places == 0) {
+                for (const std::int16_t c : hexa)
+                    echec(static_cast<std::size_t>(c));
+                return false;
+            }
+            if (places == 1 && domaine[static_cast<std::size_t>(ou)] != bit)
+                attente.emplace_back(ou, bit);
+        }
+    }
+    return true;
+}
+
+bool recherche::echec(std::size_t cell) {
+    ++poids[cell];
+    return false;
+}
+
+// The open cells grouped by the neighbour links between open cells.
+std::vector<std::vector<std::int16_t>> recherche::composantes() const {
+    std::vector<std::vector<std::int16_t>> parts;
+    std::vector<bool> vu(valeur.size(), false);
+    for (std::size_t s = 1; s < valeur.size(); ++s) {
+        if (vu[s] || valeur[s] != 0)
+            continue;
+        std::vector<std::int16_t> part{static_cast<std::int16_t>(s)};
+        vu[s] = true;
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            for (const std::int16_t n : liens.voisins[static_cast<std::size_t>(part[k])]) {
+                const auto u = static_cast<std::size_t>(n);
+                if (vu[u] || valeur[u] != 0)
+                    continue;
+                vu[u] = true;
+                part.push_back(n);
+            }
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng, long budget) {
+    hasard = rng;
+    borne = budget > 0;
+    reste = budget;
+    solution.assign(valeur.begin(), valeur.end());
+    for (const std::vector<std::int16_t> &part : composantes()) {
+        trouvees = 0;
+        const repere r = marque();
+        explore(part);
+        revient(r);
+        if (trouvees == 0)
+            return false;
+        for (const std::int16_t c : part)
+            solution[static_cast<std::size_t>(c)] = trouvee[static_cast<std::size_t>(c)];
+    }
+    return true;
+}
+
+// Depth-first search for one solution of a part: the open cell with the fewest candidates for
+// the failures already met there, among those the one with the most placed neighbours, so the
+// search grows from what is known and turns to where it fails.
+void recherche::explore(const std::vector<std::int16_t> &part) {
+    std::int16_t choix = 0;
+    int moins = 1 << 20;
+    for (const std::int16_t i : part) {
+        const auto at = static_cast<std::size_t>(i);
+        if (valeur[at] != 0)
+            continue;
+        const int base = std::popcount(domaine[at]) * 4096 / poids[at];
+        if (base - 12 >= moins)
+            continue;
+        int placees = 0;
+        for (const std::int16_t n : liens.voisins[at])
+            placees += valeur[static_cast<std::size_t>(n)] != 0 ? 1 : 0;
+        if (base - placees < moins) {
+            moins = base - placees;
+            choix = i;
+        }
+    }
+    if (choix == 0) {
+        if (++trouvees == 1)
+            trouvee = valeur;
+        return;
+    }
+    if (borne && --reste < 0)
+        return;
+    std::array<std::int16_t, 6> order = {1, 2, 3, 4, 5, 6};
+    if (hasard)
+        std::shuffle(order.begin(), order.end(), *hasard);
+    for (const std::int16_t v : order) {
+        if (trouvees > 0 || epuise())
+            break;
+        if ((domaine[static_cast<std::size_t>(choix)] & bitde(v)) == 0)
+            continue;
+        const repere r = marque();
+        if (restreint(choix, bitde(v)))
+            explore(part);
+        revient(r);
+    }
+}
+
+void recherche::suit(const std::vector<std::int16_t> &known) {
+    connu = &known;
+    ecarts.clear();
+}
+
+// Whether a solution of the current state differs from the known one. While some open cell has
+// lost its known value, one of them must take another value: the search branches on the one with
+// the fewest candidates. Once none has, the known values of the open cells complete a solution.
+bool recherche::autre() {
+    std::int16_t choix = 0;
+    int moins = 1 << 20;
+    for (const std::int16_t i : ecarts) {
+        const auto at = static_cast<std::size_t>(i);
+        if (valeur[at] != 0)
+            continue;
+        const int score = std::popcount(domaine[at]) * 4096 / poids[at];
+        if (score < moins) {
+            moins = score;
+            choix = i;
+        }
+    }
+    if (choix == 0)
+        return true;
+    if (borne && --reste < 0)
+        return false;
+    for (std::int16_t v = 1; v <= 6; ++v) {
+        if ((domaine[static_cast<std::size_t>(choix)] & bitde(v)) == 0)
+            continue;
+        const repere r = marque();
+        const bool trouve = restreint(choix, bitde(v)) && autre();
+        revient(r);
+        if (trouve)
+            return true;
+        if (epuise())
+            return false;
+    }
+    return false;
+}
+
+bool recherche::seule(const std::vector<std::int16_t> &known) {
+    suit(known);
+    borne = false;
+    for (std::size_t i = 1; i < valeur.size(); ++i) {
+        if (valeur[i] != 0)
+            continue;
+        const auto cell = static_cast<std::int16_t>(i);
+        const std::uint8_t sien = bitde(known[i]);
+        const repere r = marque();
+        const bool differe = restreint(cell, static_cast<std::uint8_t>(~sien)) && autre();
+        revient(r);
+        if (differe)
+            return false;
+        restreint(cell, sien);
+    }
+    return true;
+}
+
+bool recherche::seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget) {
+    suit(known);
+    borne = budget > 0;
+    reste = budget;
+    if (!restreint(cell, static_cast<std::uint8_t>(~bitde(known[static_cast<std::size_t>(cell)]))))
+        return true;
+    return !autre() && !epuise();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "tools/authoring/liensgrille.h"
+
+// The candidates of every cell of a grid, kept at the fixed point of two rules (a cell left with
+// one candidate takes it; a value left with one place in a complete hexagon goes there), every
+// change noted so that a search goes back by undoing its own changes rather than copying the grid.
+class recherche {
+  public:
+    explicit recherche(const liensgrille &links);
+
+    // Starts from values (index 1..cells, 0 for an empty cell); false on a contradiction. Each
+    // question below leaves the state changed: start again before the next one.
+    bool depart(const std::vector<std::int16_t> &values);
+
+    // Cells holding a value at the start.
+    int placees() const;
+
+    // One solution of the start, choices in an order drawn from rng when given (else values in
+    // increasing order), within budget choices (0: none): false when there is none or the budget
+    // runs out. Parts of the grid that do not touch are searched apart.
+    bool premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng = nullptr, long budget = 0);
+
+    // Whether known, a solution of the start, is its only one. Each empty cell in turn is asked
+    // for a solution where it differs from known; a cell where none exists keeps known's value
+    // for the cells after it.
+    bool seule(const std::vector<std::int16_t> &known);
+
+    // Whether known, a solution of the start, stays its only one with cell's value taken away from
+    // the start: true only when no solution differs from known at that cell; false when one does
+    // or when budget choices (0: none) run out before that is settled.
+    bool seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget);
+
+  private:
+    struct trace {
+        std::int16_t cell;
+        std::uint8_t domaine;
+        std::uint8_t valeur;
+    };
+    struct repere {
+        std::size_t traces;
+        std::size_t ecarts;
+    };
+
+    const liensgrille &liens;
+    std::vector<std::uint8_t> domaine; // candidates; the value alone once placed
+    std::vector<std::uint8_t> valeur;  // 0 while the cell is open
+    std::vector<int> poids;            // failures met at each cell: the search turns to where it fails
+    std::vector<trace> pile;
+    std::vector<std::pair<std::int16_t, std::uint8_t>> attente; // restrictions still to apply
+    const std::vector<std::int16_t> *connu = nullptr;           // the solution other ones must differ from
+    std::vector<std::int16_t> ecarts; // open cells that lost known's value, in the order they lost it
+    std::mt19937 *hasard = nullptr;
+    bool borne = false; // the search stops after reste more choices
+    long reste = 0;
+    int trouvees = 0;
+    std::vector<std::uint8_t> trouvee;
+
+    repere marque() const { return {pile.size(), ecarts.size()}; }
+    void revient(repere r);
+    bool restreint(std::int16_t cell, std::uint8_t mask);
+    bool applique(std::int16_t cell, std::uint8_t mask);
+    bool echec(std::size_t cell);
+    void suit(const std::vector<std::int16_t> &known);
+    bool epuise() const { return borne && reste < 0; }
+    std::vector<std::vector<std::int16_t>> composantes() const;
+    void explore(const std::vector<std::int16_t> &part);
+    bool autre();
+};
