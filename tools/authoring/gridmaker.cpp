@@ -71,7 +71,7 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     std::mt19937 rng(seed);
 
     std::vector<std::int16_t> val;
-    if (n == 0 || !search.depart(std::vector<std::int16_t>(n + 1, 0)) || !search.premiere(val, &rng, 100000))
+    if (n == 0 || !search.depart(std::vector<std::int16_t>(n + 1, 0)) || !search.premiere(val, &rng, 1000000))
         return false;
 
     std::vector<std::int16_t> order;
@@ -84,7 +84,7 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
         const auto at = static_cast<std::size_t>(i);
         givens[at] = 0;
         // A search that runs out of its budget keeps the given: uniqueness is never assumed.
-        if (search.depart(givens) && search.seulesans(val, i, 2000))
+        if (search.depart(givens) && search.seulesans(val, i, 100))
             removed.push_back(i);
         else
             givens[at] = val[at];

@@ -138,16 +138,25 @@ std::vector<std::vector<std::int16_t>> recherche::composantes() const {
 
 bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng, long budget) {
     hasard = rng;
-    borne = budget > 0;
-    reste = budget;
+    long total = budget > 0 ? budget : -1; // choices left over all the searches; -1: no end
     solution.assign(valeur.begin(), valeur.end());
     for (const std::vector<std::int16_t> &part : composantes()) {
         trouvees = 0;
-        const repere r = marque();
-        explore(part);
-        revient(r);
-        if (trouvees == 0)
-            return false;
+        // Searches that start again with a doubled budget: the failures met so far steer each
+        // new start to the hardest place first, where an early wrong choice would cost most.
+        for (long relance = 256 + static_cast<long>(part.size()); trouvees == 0; relance *= 2) {
+            borne = true;
+            reste = total >= 0 ? std::min(relance, total) : relance;
+            const long accorde = reste;
+            const repere r = marque();
+            explore(part);
+            revient(r);
+            const bool court = reste < 0;
+            if (total >= 0)
+                total -= std::min(accorde, accorde - reste);
+            if (trouvees == 0 && (!court || total == 0))
+                return false;
+        }
         for (const std::int16_t c : part)
             solution[static_cast<std::size_t>(c)] = trouvee[static_cast<std::size_t>(c)];
     }
@@ -238,20 +247,50 @@ bool recherche::autre() {
 
 bool recherche::seule(const std::vector<std::int16_t> &known) {
     suit(known);
-    borne = false;
-    for (std::size_t i = 1; i < valeur.size(); ++i) {
-        if (valeur[i] != 0)
+    // The open cell with the fewest candidates first, with a budget that doubles at each search
+    // that runs out and starts small again once a cell is settled: a settled cell keeps its value
+    // and shortens the searches around it. The budget grows past any search, so every cell ends
+    // settled or some solution differs.
+    std::vector<bool> remis(valeur.size(), false);
+    long budget = 16;
+    for (;;) {
+        std::size_t i = 0;
+        int moins = 1 << 20;
+        for (std::size_t k = 1; k < valeur.size(); ++k) {
+            if (valeur[k] != 0 || remis[k])
+                continue;
+            int score = std::popcount(domaine[k]) * 16;
+            for (const std::int16_t n : liens.voisins[k])
+                score -= valeur[static_cast<std::size_t>(n)] != 0 ? 1 : 0;
+            if (score < moins) {
+                moins = score;
+                i = k;
+            }
+        }
+        if (i == 0) {
+            if (std::find(remis.begin(), remis.end(), true) == remis.end())
+                return true;
+            remis.assign(remis.size(), false);
             continue;
+        }
         const auto cell = static_cast<std::int16_t>(i);
         const std::uint8_t sien = bitde(known[i]);
+        borne = budget < (1L << 40);
+        reste = budget;
         const repere r = marque();
         const bool differe = restreint(cell, static_cast<std::uint8_t>(~sien)) && autre();
         revient(r);
         if (differe)
             return false;
-        restreint(cell, sien);
+        if (epuise()) {
+            remis[i] = true;
+            budget *= 2;
+        } else {
+            restreint(cell, sien);
+            remis.assign(remis.size(), false);
+            budget = 16;
+        }
     }
-    return true;
 }
 
 bool recherche::seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget) {

@@ -25,9 +25,8 @@ class recherche {
     // runs out. Parts of the grid that do not touch are searched apart.
     bool premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng = nullptr, long budget = 0);
 
-    // Whether known, a solution of the start, is its only one. Each empty cell in turn is asked
-    // for a solution where it differs from known; a cell where none exists keeps known's value
-    // for the cells after it.
+    // Whether known, a solution of the start, is its only one: open cells are asked one at a time
+    // for a solution where they differ from known; a cell where none exists keeps known's value.
     bool seule(const std::vector<std::int16_t> &known);
 
     // Whether known, a solution of the start, stays its only one with cell's value taken away from
