@@ -29,9 +29,10 @@ class recherche {
     // for a solution where they differ from known; a cell where none exists keeps known's value.
     bool seule(const std::vector<std::int16_t> &known);
 
-    // Whether known, a solution of the start, stays its only one with cell's value taken away from
-    // the start: true only when no solution differs from known at that cell; false when one does
-    // or when budget choices (0: none) run out before that is settled.
+    // Whether known stays the only solution with cell's value taken away, the start being the
+    // givens without it and known their only solution with it: true only when no solution
+    // differs from known at that cell; false when one does or when budget choices (0: none) run
+    // out before that is settled.
     bool seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget);
 
   private:
