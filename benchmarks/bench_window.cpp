@@ -46,8 +46,8 @@ void BM_StartUpToFirstPaint(benchmark::State &state) {
 }
 BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A click placing a number in an empty cell, and the paint that shows it; the value is taken
-// back between iterations.
+// A click placing a number in an empty cell, and the paint it asks for; the value is taken back
+// between iterations.
 void BM_ClickToPainted(benchmark::State &state) {
     demarrage();
     std::int16_t allowed = 0;
@@ -59,10 +59,10 @@ void BM_ClickToPainted(benchmark::State &state) {
     nombreclic(allowed);
     for (auto _ : state) {
         cliccase(cell);
-        paintnow(hwndmainwin);
+        updatewin(hwndmainwin);
         state.PauseTiming();
         commande(8);
-        paintnow(hwndmainwin);
+        updatewin(hwndmainwin);
         state.ResumeTiming();
     }
 }
@@ -75,7 +75,7 @@ void BM_GridButtonToPainted(benchmark::State &state) {
     int i = 0;
     for (auto _ : state) {
         commande(boutons[i++ % 5]);
-        paintnow(hwndmainwin);
+        updatewin(hwndmainwin);
     }
 }
 BENCHMARK(BM_GridButtonToPainted)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 gdihandle fenetrefond = 0;
 gdihandle grillefond = 0;
 gdihandle grilletout = 0;
+gdihandle grilleavant = 0;
 bool fenfondcreated = false;
 bool grifondcreated = false;
 bool gritoutcreated = false;
@@ -26,9 +27,10 @@ std::int16_t hauteur() {
     return static_cast<std::int16_t>(fenfondhgt);
 }
 
-// A new layer of the recorded size holding a plain copy of another.
+// A new layer of the recorded size holding a plain copy of another; it is not cleared first,
+// since the copy covers it whole.
 gdihandle copiecouche(gdihandle source) {
-    const gdihandle layer = createbitmap(largeur(), hauteur());
+    const gdihandle layer = createbitmapunfilled(largeur(), hauteur());
     const dchandle from = creatememdc();
     const dchandle to = creatememdc();
     selectobject(from, source);
@@ -37,6 +39,22 @@ gdihandle copiecouche(gdihandle source) {
     deletedc(to);
     deletedc(from);
     return layer;
+}
+
+// The surface of the next full picture: the previous one's when it has the picture's size and
+// ratio, else a new one; the caller copies the grid background over all of it.
+gdihandle surfacesuivante() {
+    std::int16_t w = 0;
+    std::int16_t h = 0;
+    if (bitmapsize(grilleavant, w, h) && w == largeur() && h == hauteur() &&
+        bitmapratio(grilleavant) == bitmapratio(grillefond)) {
+        const gdihandle surface = grilleavant;
+        grilleavant = 0;
+        return surface;
+    }
+    deleteobject(grilleavant);
+    grilleavant = 0;
+    return createbitmapunfilled(largeur(), hauteur());
 }
 
 void supprime(gdihandle &layer, bool &created) {
@@ -102,6 +120,8 @@ void creagrilletout(winhandle window, dchandle context) {
 }
 
 void killgrilletout() {
+    deleteobject(grilleavant);
+    grilleavant = 0;
     if (gritoutcreated)
         supprime(grilletout, gritoutcreated);
 }
@@ -133,20 +153,47 @@ peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &pag
         device.dc = paint.fond;
         page.dessingrifond(device, 0, bleu, bleu);
     }
-    creagrilletout(window, context);
+    paint.surface = surfacesuivante();
     paint.tout = creatememdc();
-    selectobject(paint.tout, grilletout);
+    selectobject(paint.tout, paint.surface);
     device.dc = paint.tout;
     bitblt(paint.tout, 0, 0, largeur(), hauteur(), paint.fond, 0, 0);
     return paint;
 }
 
 void fermecouches(peinturecouches &paint, cladevout &device) {
-    bitblt(paint.ancien, 0, 0, largeur(), hauteur(), paint.tout, 0, 0);
+    if (gritoutcreated)
+        grilleavant = grilletout;
+    grilletout = paint.surface;
+    gritoutcreated = true;
+    montrecouche(paint.ancien);
     device.dc = paint.ancien;
     deletedc(paint.fond);
     deletedc(paint.tout);
     paint.fond = paint.tout = 0;
+    paint.surface = 0;
+}
+
+void montrecouche(dchandle context) {
+    if (context == 0 || !gritoutcreated)
+        return;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t w = 0;
+    std::int16_t h = 0;
+    paintbox(context, x, y, w, h);
+    const dchandle from = creatememdc();
+    selectobject(from, grilletout);
+    bitblt(context, x, y, w, h, from, x, y);
+    deletedc(from);
+}
+
+bool boitechangee(std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h) {
+    if (!gritoutcreated) {
+        x = y = w = h = 0;
+        return false;
+    }
+    return bitmapdifference(grilletout, grilleavant, x, y, w, h);
 }
 
 void verifratiocouches() {

@@ -10,10 +10,12 @@ class clagripage;
 
 // The main window's picture in three window-sized layers: the window background, the grid's
 // background layer on a copy of it, and the full picture on a copy of that. A layer exists only
-// when every layer below it exists.
+// when every layer below it exists. The full picture composed before the last one is kept with
+// it: it tells what the last composition changed, and the next one is made on its surface.
 extern gdihandle fenetrefond;
 extern gdihandle grillefond;
 extern gdihandle grilletout;
+extern gdihandle grilleavant;
 extern bool fenfondcreated;
 extern bool grifondcreated;
 extern bool gritoutcreated;
@@ -40,12 +42,18 @@ class peinturecouches {
     dchandle fond = 0;
     dchandle tout = 0;
     dchandle ancien = 0;
+    gdihandle surface = 0; // the new full picture
 };
 
 // The start of a paint: the grid background layer, drawn from the page when it had been dropped,
 // copied into the full picture, which becomes the device's context. The caller then draws the
 // foreground layer and the markers.
 peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &page, cladevout &device);
-// The end of a paint: the full picture copied to the context at (0, 0), the device given its
-// context back, the memory contexts deleted.
+// The end of a composition: the new full picture kept, the part of it the context repaints copied
+// there (none without a context), the device given its context back, the memory contexts deleted.
 void fermecouches(peinturecouches &paint, cladevout &device);
+// The part of the full picture the context repaints, copied there.
+void montrecouche(dchandle context);
+// The box of the pixels the last composition changed (the whole picture after the first); false
+// when it changed none.
+bool boitechangee(std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h);

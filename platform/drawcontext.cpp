@@ -26,6 +26,7 @@ constexpr std::int16_t defaultdpi = 96;
 class drawcontext {
   public:
     QWidget *widget = nullptr;     // a paint context's client area
+    QRect box;                     // the part of it the paint repaints
     std::shared_ptr<QImage> image; // a memory context's surface
     gdihandle pen = stock_blackpen;
     gdihandle brush = stock_whitebrush;
@@ -129,11 +130,24 @@ dchandle beginpaintdc(winhandle window) {
     setdrawingratio(widget->devicePixelRatioF());
     auto dc = std::make_unique<drawcontext>();
     dc->widget = widget;
+    dc->box = window->paintbox.isNull() ? widget->rect() : window->paintbox;
     return addcontext(std::move(dc));
 }
 
 void deletedc(dchandle dc) {
     contexts().contexts.erase(dc);
+}
+
+void paintbox(dchandle handle, std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h) {
+    x = y = w = h = 0;
+    const drawcontext *dc = findcontext(handle);
+    if (dc == nullptr || dc->surface() == nullptr)
+        return;
+    const QRect box = dc->widget != nullptr ? dc->box : QRect(QPoint(0, 0), dc->logicalsize());
+    x = static_cast<std::int16_t>(box.x());
+    y = static_cast<std::int16_t>(box.y());
+    w = static_cast<std::int16_t>(box.width());
+    h = static_cast<std::int16_t>(box.height());
 }
 
 gdihandle selectobject(dchandle handle, gdihandle object) {

@@ -16,6 +16,9 @@ dchandle creatememdc();
 dchandle beginpaintdc(winhandle window);
 // Ends a paint context or deletes a memory context (its selected objects stay alive).
 void deletedc(dchandle dc);
+// The box a paint context repaints in client pixels (the rest of the client area stays as it
+// is on the screen, and drawing there is lost); a memory context's whole surface.
+void paintbox(dchandle dc, std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h);
 
 // Puts an object of its kind into the context and gives the one it displaced (0 when the object
 // does not exist). A bitmap goes only into a memory context.

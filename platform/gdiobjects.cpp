@@ -7,6 +7,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 
@@ -140,7 +142,7 @@ gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escap
     return table().add(std::move(object));
 }
 
-gdihandle createbitmap(std::int16_t width, std::int16_t height) {
+gdihandle createbitmapunfilled(std::int16_t width, std::int16_t height) {
     if (width <= 0 || height <= 0)
         return 0;
     // Qt's own rounding of a logical size to device pixels, as for a window's back buffer.
@@ -149,8 +151,14 @@ gdihandle createbitmap(std::int16_t width, std::int16_t height) {
         return 0;
     QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
     return addbitmap(std::move(image));
+}
+
+gdihandle createbitmap(std::int16_t width, std::int16_t height) {
+    const gdihandle bitmap = createbitmapunfilled(width, height);
+    if (bitmap != 0)
+        findobject(bitmap)->image->fill(Qt::black);
+    return bitmap;
 }
 
 void setdrawingratio(double asked) {
@@ -223,6 +231,60 @@ colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y) {
     const QRgb pixel = object->image->pixel(at);
     return rgb(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
                static_cast<std::uint8_t>(qBlue(pixel)));
+}
+
+bool bitmapdifference(gdihandle bitmap, gdihandle other, std::int16_t &x, std::int16_t &y, std::int16_t &w,
+                      std::int16_t &h) {
+    x = y = w = h = 0;
+    const gdiobject *a = findobject(bitmap);
+    if (a == nullptr || a->kind != gdikind::bitmap || a->image->isNull())
+        return false;
+    const QImage &one = *a->image;
+    const qreal scale = one.devicePixelRatio();
+    const gdiobject *b = findobject(other);
+    QRect changed;
+    if (b == nullptr || b->kind != gdikind::bitmap || b->image->size() != one.size() ||
+        b->image->format() != one.format() || b->image->devicePixelRatio() != scale) {
+        changed = one.rect();
+    } else {
+        const QImage &two = *b->image;
+        const int depth = one.depth() / 8;
+        const auto bytes = static_cast<std::size_t>(one.width() * depth);
+        int left = one.width();
+        int right = -1;
+        int top = -1;
+        int bottom = -1;
+        for (int row = 0; row < one.height(); ++row) {
+            const uchar *p = one.constScanLine(row);
+            const uchar *q = two.constScanLine(row);
+            if (std::memcmp(p, q, bytes) == 0)
+                continue;
+            if (top < 0)
+                top = row;
+            bottom = row;
+            int first = 0;
+            while (first < left && std::memcmp(p + first * depth, q + first * depth, depth) == 0)
+                ++first;
+            int last = one.width() - 1;
+            while (last > right && std::memcmp(p + last * depth, q + last * depth, depth) == 0)
+                --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+        if (top < 0)
+            return false;
+        changed = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    // Whole logical pixels covering the changed device pixels.
+    const int x1 = static_cast<int>(std::floor(changed.left() / scale));
+    const int y1 = static_cast<int>(std::floor(changed.top() / scale));
+    const int x2 = static_cast<int>(std::ceil((changed.right() + 1) / scale));
+    const int y2 = static_cast<int>(std::ceil((changed.bottom() + 1) / scale));
+    x = static_cast<std::int16_t>(x1);
+    y = static_cast<std::int16_t>(y1);
+    w = static_cast<std::int16_t>(x2 - x1);
+    h = static_cast<std::int16_t>(y2 - y1);
+    return true;
 }
 
 bool savebitmappng(gdihandle bitmap, const char *path) {

@@ -26,6 +26,8 @@ gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escap
 // A bitmap for a context's surface, black at first; none for an empty or too large size. Its size
 // is in logical pixels; it holds that size times the drawing ratio in device pixels.
 gdihandle createbitmap(std::int16_t width, std::int16_t height);
+// The same with its pixels left as they come, for a bitmap about to be covered whole.
+gdihandle createbitmapunfilled(std::int16_t width, std::int16_t height);
 // The device pixels per logical pixel of the bitmaps made from now on (1 at first); a ratio
 // outside 1/8 to 8 is taken as 1.
 void setdrawingratio(double ratio);
@@ -48,5 +50,9 @@ bool bitmapsize(gdihandle bitmap, std::int16_t &width, std::int16_t &height);
 // The colour of a bitmap's logical pixel (the device pixel at its centre); 0 outside it or for
 // anything else.
 colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y);
+// The box, in logical pixels, of the pixels where two bitmaps differ; the whole of the first when
+// the other is not a bitmap of its size and ratio. False (and an empty box) when they are the same.
+bool bitmapdifference(gdihandle bitmap, gdihandle other, std::int16_t &x, std::int16_t &y, std::int16_t &w,
+                      std::int16_t &h);
 // Writes a bitmap to a PNG file.
 bool savebitmappng(gdihandle bitmap, const char *path);

@@ -333,6 +333,19 @@ void paintnow(winhandle window)
         window->client->repaint();
 }
 
+void invalidaterect(winhandle window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height)
+{
+    if (alive(window) && width > 0 && height > 0)
+        window->client->update(x, y, width, height);
+}
+
+void updatewin(winhandle window)
+{
+    // Qt asks the window for its paint with one posted event.
+    if (alive(window))
+        QCoreApplication::sendPostedEvents(window->widget, QEvent::UpdateRequest);
+}
+
 void givefocus(winhandle window)
 {
     if (alive(window))

@@ -82,9 +82,14 @@ bool iswinvisible(winhandle window);
 void enablewin(winhandle window, bool enable);
 bool iswinenabled(winhandle window);
 
-// Asks for a paint message soon; paintnow delivers it before returning.
+// Asks for a paint message soon; paintnow delivers it before returning. Requests made before
+// the paint comes are served by one paint.
 void invalidate(winhandle window);
 void paintnow(winhandle window);
+// Asks for the paint of a box of the client area only (client pixels).
+void invalidaterect(winhandle window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height);
+// Delivers the paint that was asked for, if any, before returning.
+void updatewin(winhandle window);
 
 void givefocus(winhandle window);
 bool hasfocus(winhandle window);

@@ -29,6 +29,7 @@ public:
     std::int16_t dy = 0;
     QPoint placed;                   // where the program last put the window
     QRegion outline;                 // the outline the window system has; empty: rectangular
+    QRect paintbox;                  // what the paint in progress repaints; null outside a paint
     bool dying = false;              // its destroy message is being handled
     std::map<std::uint16_t, armedtimer> timers; // by identifier
 };

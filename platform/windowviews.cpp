@@ -180,9 +180,11 @@ clientview::clientview(winhandle object) : object(object)
     setAutoFillBackground(true);
 }
 
-void clientview::paintEvent(QPaintEvent*)
+void clientview::paintEvent(QPaintEvent* event)
 {
+    object->paintbox = event->rect();
     sendmsg(object, msg_paint, 0, 0);
+    object->paintbox = QRect();
 }
 
 void clientview::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,8 @@
 #include "shell/mainpaint.h"
 
+#include <algorithm>
+#include <string>
+
 #include "drawing/clagripage.h"
 #include "drawing/devices.h"
 #include "drawing/drawingobjects.h"
@@ -81,6 +84,69 @@ void peinscolonne(dchandle context) {
     dessinboutri(context);
 }
 
+// What the button column's decorations show, to tell whether they changed since they were last
+// put on the screen.
+std::string etatcolonne() {
+    gstring niveau;
+    grilleram[0].libgriniveaubis(niveau, 11, "");
+    std::string etat = niveau.adr();
+    for (const int v : {static_cast<int>(grillenjeu), static_cast<int>(nombractu), static_cast<int>(xprembou),
+                        static_cast<int>(xboutaxe), static_cast<int>(ysuibou), static_cast<int>(yhgtbou),
+                        static_cast<int>(versy), static_cast<int>(gr1y), static_cast<int>(gr6y),
+                        static_cast<int>(bt3y), static_cast<int>(boutritop)})
+        etat += "," + std::to_string(v);
+    return etat;
+}
+
+// What the column on the screen shows; empty when it is not known to be whole.
+std::string colonneecran;
+
+class boite {
+  public:
+    int x1;
+    int y1;
+    int x2; // not included
+    int y2;
+
+    bool contient(const boite &b) const { return b.x1 >= x1 && b.y1 >= y1 && b.x2 <= x2 && b.y2 <= y2; }
+    bool touche(const boite &b) const { return b.x1 < x2 && x1 < b.x2 && b.y1 < y2 && y1 < b.y2; }
+};
+
+// The box of the button column's decorations: their rectangle and the number picker, with the
+// picker's pen and a pixel of smoothing around.
+boite boitecolonne() {
+    calcuboutri();
+    boite b{xprembou - 10, 0, xprembou + 41, ysuibou + 11};
+    for (const dcpoint &p : boutrisommets) {
+        b.x1 = std::min<int>(b.x1, p.x - 3);
+        b.y1 = std::min<int>(b.y1, p.y - 3);
+        b.x2 = std::max<int>(b.x2, p.x + 4);
+        b.y2 = std::max<int>(b.y2, p.y + 4);
+    }
+    return b;
+}
+
+boite boitepeinte(dchandle context) {
+    std::int16_t x = 0, y = 0, w = 0, h = 0;
+    paintbox(context, x, y, w, h);
+    return boite{x, y, x + w, y + h};
+}
+
+// After a paint: what the column on the screen now shows.
+void notecolonne(const boite &peinte) {
+    const boite colonne = boitecolonne();
+    if (mode != 4) {
+        if (peinte.touche(colonne))
+            colonneecran.clear();
+        return;
+    }
+    const std::string etat = etatcolonne();
+    if (peinte.contient(colonne))
+        colonneecran = etat;
+    else if (peinte.touche(colonne) && etat != colonneecran)
+        colonneecran.clear();
+}
+
 // The arrow help waits for the first paint with an arrow offered.
 bool aidefleches() {
     return flechaide && (flechokdroite || flechokgauche || flechokhaut || flechokbas);
@@ -139,6 +205,30 @@ void preparepeinture(winhandle window, dchandle context) {
     }
 }
 
+void demandepeinture(winhandle window) {
+    std::int16_t largeur = 0, hauteur = 0;
+    getclientsize(window, largeur, hauteur);
+    const bool enplace = messaboucle && devoutok && posiregok && !effacetout && mode == 4 && gritoutcreated &&
+                         iswinvisible(window) && largeur == fenfondwid && hauteur == fenfondhgt;
+    if (!enplace) {
+        invalidate(window);
+        return;
+    }
+    bondevactu();
+    clagripage &page = grilleram[0];
+    preparepage(page);
+    peinscouches(window, 0, page);
+    std::int16_t x = 0, y = 0, w = 0, h = 0;
+    if (boitechangee(x, y, w, h))
+        invalidaterect(window, x, y, w, h);
+    if (etatcolonne() != colonneecran) {
+        const boite colonne = boitecolonne();
+        invalidaterect(window, static_cast<std::int16_t>(colonne.x1), static_cast<std::int16_t>(colonne.y1),
+                       static_cast<std::int16_t>(colonne.x2 - colonne.x1),
+                       static_cast<std::int16_t>(colonne.y2 - colonne.y1));
+    }
+}
+
 void wpaintfenetre(winhandle window) {
     sablierdeb();
     const dchandle context = beginpaintdc(window);
@@ -152,8 +242,20 @@ void wpaintfenetre(winhandle window) {
     verifratiocouches();
     clagripage &page = grilleram[0];
     preparepage(page);
+    const boite peinte = boitepeinte(context);
+    std::int16_t largeur = 0, hauteur = 0;
+    getclientsize(window, largeur, hauteur);
+    const bool entiere = peinte.contient(boite{0, 0, largeur, hauteur});
     if (messaboucle) {
-        peinscouches(window, context, page);
+        // A paint of a part shows the picture composed when it was asked for; one of the whole
+        // window composes it again.
+        if (entiere || !gritoutcreated) {
+            peinscouches(window, context, page);
+            if (!entiere)
+                invalidate(window);
+        } else {
+            montrecouche(context);
+        }
         fenetredem.fixafficentremain(false);
         showwin(window, true);
     }
@@ -161,8 +263,9 @@ void wpaintfenetre(winhandle window) {
         wpaintpagederegle();
     else
         wpaintgrillajouer();
-    if (mode == 4)
+    if (mode == 4 && peinte.touche(boitecolonne()))
         peinscolonne(context);
+    notecolonne(peinte);
     showwin(window, true);
     deletedc(context);
     fenecrout.dc = 0;

@@ -16,6 +16,10 @@ void wpaintpagederegle();
 constexpr unsigned msg_apreslapeinture = msg_user;
 // The arrow help once, and the congratulations after a completed grid.
 void messagesapres();
+// Serves a repaint request. While a grid is played in place, the picture is composed now and
+// only the box where it differs from the one on the screen is repainted, with the button column
+// when its texts changed; otherwise the whole window is.
+void demandepeinture(winhandle window);
 // The main window's paint message: the grid through the off-screen layers, then the button
 // column's texts, then the messages that wait for a paint.
 void wpaintfenetre(winhandle window);

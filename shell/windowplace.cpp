@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/buttoncolumn.h"
+#include "shell/mainpaint.h"
 #include "shell/shellstate.h"
 #include "shell/windowlayout.h"
 
@@ -15,7 +16,7 @@ void getsizefenetre(winhandle window) {
 }
 
 void lancerunpaint(winhandle window) {
-    invalidate(window);
+    demandepeinture(window);
     mgridraw = 0;
 }
 

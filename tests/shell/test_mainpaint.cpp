@@ -14,7 +14,10 @@
 #include "tests/shell/gamedriver.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 
 #include <vector>
 
@@ -178,4 +181,95 @@ TEST_F(MainPaint, TheStarStandsBesideTheButtonOfTheGridInPlay) {
     image = peinture();
     EXPECT_TRUE(couleurdans(image, x, 52, 9, 16, bleu));
     EXPECT_FALSE(couleurdans(image, x, 92, 9, 16, bleu));
+}
+
+namespace {
+
+// The paint boxes the client area receives.
+class paintspy : public QObject {
+  public:
+    std::vector<QRect> boxes;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            boxes.push_back(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+};
+
+// What the window has put on the (offscreen) screen, its client area only.
+QImage ecran() {
+    const QImage window = QGuiApplication::primaryScreen()->grabWindow(windowwidget(hwndmainwin)->winId()).toImage();
+    const QWidget *client = clientwidget(hwndmainwin);
+    const qreal ratio = window.devicePixelRatio();
+    return window.copy(QRect(client->pos() * ratio, client->size() * ratio)).convertToFormat(QImage::Format_RGB32);
+}
+
+// A message as the platform delivers it, then the paint it asked for.
+void message(unsigned m, int x, int y) {
+    WindProc(hwndmainwin, m, 0, pointparam(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
+    updatewin(hwndmainwin);
+}
+
+void choisit(std::int16_t n) {
+    commande(static_cast<std::uint16_t>(13 + n));
+    updatewin(hwndmainwin);
+}
+
+} // namespace
+
+TEST_F(MainPaint, AClickOnACellRepaintsOnlyThatCellAndTheScreenStaysAsAWholePaintWouldDrawIt) {
+    ASSERT_TRUE(grillecharger(hwndmainwin, 2, "", 0));
+    paintnow(hwndmainwin);
+    std::int16_t cell = 0, value = 0;
+    ASSERT_TRUE(caselibre(cell, value));
+    choisit(value);
+    int x = 0, y = 0;
+    centrecase(cell, x, y);
+    const int u = grilleram[0].taillepix;
+
+    paintspy spy;
+    clientwidget(hwndmainwin)->installEventFilter(&spy);
+    message(msg_lbuttondown, x, y);
+    message(msg_lbuttonup, x, y);
+    clientwidget(hwndmainwin)->removeEventFilter(&spy);
+    ASSERT_EQ(grilleram[0].getcaseval(cell), value);
+    ASSERT_EQ(spy.boxes.size(), 1u) << "one paint";
+    const QRect box = spy.boxes[0];
+    EXPECT_TRUE(box.contains(x, y));
+    EXPECT_TRUE(QRect(x - u, y - u, 2 * u, 2 * u).contains(box)) << "the cell's box, not the window";
+
+    // Placing, erasing, marks, other numbers, undo and redo: what is on the screen after each is
+    // what a paint of the whole window shows.
+    const auto pareil = [](const char *after) {
+        const QImage vu = ecran();
+        paintnow(hwndmainwin);
+        EXPECT_TRUE(vu == ecran()) << "stale pixels after " << after;
+    };
+    for (int k = 0; k < 6 && caselibre(cell, value); ++k) {
+        choisit(value);
+        centrecase(cell, x, y);
+        message(msg_lbuttondown, x, y);
+        message(msg_lbuttonup, x, y);
+        pareil("a placed number");
+        message(msg_rbuttondown, x + 40, y);
+        message(msg_rbuttonup, x + 40, y);
+        message(msg_rbuttondown, x + 40, y + 30);
+        message(msg_rbuttonup, x + 40, y + 30);
+        pareil("candidate marks");
+    }
+    centrecase(cell, x, y);
+    message(msg_lbuttondown, x, y);
+    message(msg_lbuttonup, x, y);
+    message(msg_lbuttondown, x, y);
+    message(msg_lbuttonup, x, y);
+    pareil("an erased number");
+    for (const std::uint16_t c : {8, 8, 9, 8}) {
+        commande(c);
+        updatewin(hwndmainwin);
+    }
+    pareil("undo and redo");
+    choisit(0);
+    pareil("another number chosen");
 }
