@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "foundation/lichati.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const char *const shapes[] = {"disc-250.txt", "disc-1000.txt", "disc-3000.txt"};
-const char *const puzzles[] = {"puzzle-250.txt", "puzzle-1000.txt"};
+const char *const puzzles[] = {"puzzle-250.txt", "puzzle-1000.txt", "puzzle-3000.txt"};
 
 void lis(const char *file, lichati &lines) {
     std::ifstream in(std::string(TIKO_BENCH_GRIDS) + "/" + file, std::ios::binary);
@@ -83,9 +84,12 @@ void BM_Check(benchmark::State &state) {
     for (auto _ : state) {
         clagripagebase page;
         const std::string name = nouveaunom();
+        std::optional<liensgrille> links;
         for (std::int16_t level = 1; level <= 7; ++level) {
             chargepremieraffichage(page, name.c_str(), lines, level, nullptr);
-            benchmark::DoNotOptimize(comptesolutions(page, 2));
+            if (!links)
+                links.emplace(page);
+            benchmark::DoNotOptimize(comptesolutions(*links, page, 2));
         }
         cells = page.nbcases;
     }
@@ -93,6 +97,6 @@ void BM_Check(benchmark::State &state) {
     state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Check)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check)->Apply(tailles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,13 +2,17 @@
 
 #include <vector>
 
-#include "tools/authoring/liensgrille.h"
 #include "tools/authoring/recherche.h"
 
 std::int16_t comptesolutions(clagritiko &grid, std::int16_t limit) {
     if (limit <= 0)
         return 0;
-    const liensgrille links(grid);
+    return comptesolutions(liensgrille(grid), grid, limit);
+}
+
+std::int16_t comptesolutions(const liensgrille &links, const clagritiko &grid, std::int16_t limit) {
+    if (limit <= 0)
+        return 0;
     std::vector<std::int16_t> values(static_cast<std::size_t>(grid.nbcases) + 1, 0);
     for (std::int16_t i = 1; i <= grid.nbcases; ++i) {
         if (grid.casestfixe(i))
