@@ -124,10 +124,10 @@ echo "clicks: game cell $cell of a ${gw}x${gh} window; solo squares ${squares[1]
 : > game.times; : > solo.times
 for run in $(seq "$runs"); do
   "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -r "$cell" > run.txt || true
-  sed -n 's/^click .*: \(.*\) ms$/\1/p' run.txt | tee -a game.times | median > m.txt
+  sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a game.times | median > m.txt
   g=$(cat m.txt)
   "$xclick" click -w Solo -n "$clicks" -s 250 "${squares[@]}" > run.txt || true
-  sed -n 's/^click .*: \(.*\) ms$/\1/p' run.txt | tee -a solo.times | median > m.txt
+  sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a solo.times | median > m.txt
   echo "run $run: game $g ms, solo $(cat m.txt) ms ($(grep -c 'no damage' run.txt || true) solo clicks unanswered)"
 done
 gm=$(median < game.times); sm=$(median < solo.times)

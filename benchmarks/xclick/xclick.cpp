@@ -5,7 +5,9 @@
 //          clicks N times (default 20) at the points in turn (window pixels), each after the
 //          pointer has rested there SETTLE_MS (default 300) and stale damage is drained, and
 //          prints the time from the button press to the first damage that covers the point,
-//          then the median; -r clicks there after each timed click, untimed (to undo it)
+//          then the median; -r clicks there after each timed click, untimed (to undo it); -v also
+//          tells the damage of each timed click until 100 ms pass without any: how many
+//          rectangles, their bounding box and their summed area (what the program repainted)
 //        xclick start [-w NAME] [-S WxH] [-t TIMEOUT_MS] -- PROGRAM [ARGS...]
 //          runs PROGRAM and prints the time from exec to the first damage of its window whose
 //          title contains NAME (and whose size is WxH), then "pid PID"; PROGRAM keeps running,
@@ -55,6 +57,7 @@ struct options {
     int height = 0;
     std::vector<point> points;
     std::optional<point> reset;
+    bool verbose = false;
     std::vector<char*> program;
 };
 
@@ -77,6 +80,10 @@ options parse(int argc, char** argv) {
         if (a == "--") {
             o.program.assign(argv + i + 1, argv + argc);
             break;
+        }
+        if (a == "-v") {
+            o.verbose = true;
+            continue;
         }
         if (i + 1 >= argc)
             fail("an option lacks its value");
@@ -216,9 +223,30 @@ bool covers(const XRectangle& r, point p) {
     return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
 }
 
-// Time from the press to the first damage on the window that covers p; none on timeout.
+struct damagesum {
+    int count = 0;
+    long area = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    void add(const XRectangle& r) {
+        if (count++ == 0) {
+            left = r.x;
+            top = r.y;
+            right = r.x + r.width;
+            bottom = r.y + r.height;
+        }
+        left = std::min<int>(left, r.x);
+        top = std::min<int>(top, r.y);
+        right = std::max(right, r.x + r.width);
+        bottom = std::max(bottom, r.y + r.height);
+        area += static_cast<long>(r.width) * r.height;
+    }
+};
+
+// Time from the press to the first damage on the window that covers p; none on timeout. The
+// damage from the press on is summed in sum until 100 ms pass without any, when sum is given.
 std::optional<double> clickonce(Display* dpy, Window w, int damageevent, point p, point onroot,
-                                const options& o) {
+                                const options& o, damagesum* sum = nullptr) {
     XTestFakeMotionEvent(dpy, -1, onroot.x, onroot.y, CurrentTime);
     XSync(dpy, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(o.settle));
@@ -228,16 +256,29 @@ std::optional<double> clickonce(Display* dpy, Window w, int damageevent, point p
     XTestFakeButtonEvent(dpy, o.button, False, CurrentTime);
     XFlush(dpy);
     const auto deadline = start + std::chrono::milliseconds(o.timeout);
-    while (waitevent(dpy, deadline)) {
+    std::optional<double> time;
+    while (!time && waitevent(dpy, deadline)) {
         XEvent e;
         XNextEvent(dpy, &e);
         if (e.type != damageevent + XDamageNotify)
             continue;
         const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
-        if (d.drawable == w && covers(d.area, p))
-            return millis(clock_type::now() - start);
+        if (d.drawable != w)
+            continue;
+        if (sum != nullptr)
+            sum->add(d.area);
+        if (covers(d.area, p))
+            time = millis(clock_type::now() - start);
     }
-    return std::nullopt;
+    const auto quiet = std::chrono::milliseconds(100);
+    while (sum != nullptr && time && waitevent(dpy, clock_type::now() + quiet)) {
+        XEvent e;
+        XNextEvent(dpy, &e);
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        if (e.type == damageevent + XDamageNotify && d.drawable == w)
+            sum->add(d.area);
+    }
+    return time;
 }
 
 double median(std::vector<double> v) {
@@ -265,10 +306,15 @@ int click(Display* dpy, const options& o) {
     int missed = 0;
     for (int i = 0; i < o.count; ++i) {
         const point p = o.points[static_cast<std::size_t>(i) % o.points.size()];
-        const auto t = clickonce(dpy, w, damageevent, p, onroot(p), o);
+        damagesum sum;
+        const auto t = clickonce(dpy, w, damageevent, p, onroot(p), o, o.verbose ? &sum : nullptr);
         if (t) {
             times.push_back(*t);
-            std::printf("click %d at %d,%d: %.3f ms\n", i + 1, p.x, p.y, *t);
+            std::printf("click %d at %d,%d: %.3f ms", i + 1, p.x, p.y, *t);
+            if (o.verbose)
+                std::printf(" (damage: %d rectangles in %d,%d %dx%d, area %ld)", sum.count, sum.left,
+                            sum.top, sum.right - sum.left, sum.bottom - sum.top, sum.area);
+            std::printf("\n");
         } else {
             ++missed;
             std::printf("click %d at %d,%d: no damage there\n", i + 1, p.x, p.y);
