@@ -111,6 +111,7 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     // The levels as the grid model computes them, from the codes the givens carry.
     for (std::size_t i = 1; i <= n; ++i)
         g.tabcases[i].nivdef = code[i];
+    recherche singles(links, true);
     for (std::int16_t level = 1; level <= 7; ++level) {
         g.bonsniveaux(level);
         made.offset = g.declassement;
@@ -121,8 +122,8 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
                 shown[i] = val[i], ++made.givens[level - 1];
         // Empty cells settled by singles alone: a cell left with one value, or a value left with
         // one place in a complete hexagon.
-        search.depart(shown);
-        made.settled[level - 1] = static_cast<std::int16_t>(search.placees() - made.givens[level - 1]);
+        singles.depart(shown);
+        made.settled[level - 1] = static_cast<std::int16_t>(singles.placees() - made.givens[level - 1]);
     }
     return true;
 }

@@ -29,22 +29,31 @@ liensgrille::liensgrille(clagritiko &grid) {
             }
         }
     }
+    groupesdecase.resize(static_cast<std::size_t>(n) + 1);
     gstring cells;
     gstring item;
-    for (const lichati::lxnoeud *p = grid.lichemhexas.head; p; p = p->next) {
-        topocasespotcethexa(cells, p->text.adr());
-        std::array<std::int16_t, 6> hexa{};
-        bool complet = true;
-        for (std::int16_t &c : hexa) {
-            item.depilefrom(cells);
-            c = grid.numerodelacase(item.adr());
-            complet = complet && c > 0;
+    for (const lichati *list : {&grid.lichemhexas, &grid.lichemhexapart}) {
+        for (const lichati::lxnoeud *p = list->head; p; p = p->next) {
+            topocasespotcethexa(cells, p->text.adr());
+            std::vector<std::int16_t> groupe;
+            for (int k = 0; k < 6; ++k) {
+                item.depilefrom(cells);
+                const std::int16_t c = grid.numerodelacase(item.adr());
+                if (c > 0)
+                    groupe.push_back(c);
+            }
+            if (groupe.size() < 3)
+                continue;
+            if (groupe.size() == 6) {
+                const auto h = static_cast<std::int16_t>(hexagones.size());
+                hexagones.push_back({groupe[0], groupe[1], groupe[2], groupe[3], groupe[4], groupe[5]});
+                for (const std::int16_t c : groupe)
+                    hexagonesdecase[static_cast<std::size_t>(c)].push_back(h);
+            }
+            const auto g = static_cast<std::int16_t>(groupes.size());
+            for (const std::int16_t c : groupe)
+                groupesdecase[static_cast<std::size_t>(c)].push_back(g);
+            groupes.push_back(std::move(groupe));
         }
-        if (!complet)
-            continue;
-        const auto h = static_cast<std::int16_t>(hexagones.size());
-        hexagones.push_back(hexa);
-        for (const std::int16_t c : hexa)
-            hexagonesdecase[static_cast<std::size_t>(c)].push_back(h);
     }
 }

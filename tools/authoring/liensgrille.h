@@ -6,7 +6,8 @@
 #include "grid/clagritiko.h"
 
 // What a search needs of a grid, read once: the cells each cell must differ from, the complete
-// hexagons (each holds every value once) and, per cell, the complete hexagons it lies in.
+// hexagons (each holds every value once), the hexagons of three or more cells (their cells all
+// differ) and, per cell, those it lies in.
 class liensgrille {
   public:
     // Builds the neighbour table of the grid when it is missing.
@@ -15,4 +16,6 @@ class liensgrille {
     std::vector<std::vector<std::int16_t>> voisins;
     std::vector<std::array<std::int16_t, 6>> hexagones;
     std::vector<std::vector<std::int16_t>> hexagonesdecase;
+    std::vector<std::vector<std::int16_t>> groupes;
+    std::vector<std::vector<std::int16_t>> groupesdecase;
 };

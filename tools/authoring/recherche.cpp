@@ -10,7 +10,7 @@ std::uint8_t bitde(std::int16_t value) { return static_cast<std::uint8_t>(1 << (
 
 } // namespace
 
-recherche::recherche(const liensgrille &links) : liens(links) {}
+recherche::recherche(const liensgrille &links, bool singles) : liens(links), seulementsingles(singles) {}
 
 bool recherche::depart(const std::vector<std::int16_t> &values) {
     const std::size_t n = liens.voisins.size();
@@ -20,6 +20,8 @@ bool recherche::depart(const std::vector<std::int16_t> &values) {
     poids.assign(n, 1);
     pile.clear();
     attente.clear();
+    groupesarevoir.clear();
+    arevoir.assign(liens.groupes.size(), false);
     ecarts.clear();
     connu = nullptr;
     for (std::size_t i = 1; i < n && i < values.size(); ++i) {
@@ -45,19 +47,33 @@ void recherche::revient(repere r) {
     ecarts.resize(r.ecarts);
 }
 
-// Cell 0 (no cell) takes any mask unchanged, so restreint(0, 0) runs what is waiting.
+// Cell 0 (no cell) takes any mask unchanged, so restreint(0, 0) runs what is waiting. Cells are
+// restricted first; a hexagon is looked at as a whole once its cells have settled down.
 bool recherche::restreint(std::int16_t cell, std::uint8_t mask) {
     if (cell > 0)
         attente.emplace_back(cell, mask);
-    while (!attente.empty()) {
-        const auto [c, m] = attente.back();
-        attente.pop_back();
-        if (!applique(c, m)) {
+    for (;;) {
+        bool coherent = true;
+        if (!attente.empty()) {
+            const auto [c, m] = attente.back();
+            attente.pop_back();
+            coherent = applique(c, m);
+        } else if (!groupesarevoir.empty()) {
+            const std::int16_t g = groupesarevoir.back();
+            groupesarevoir.pop_back();
+            arevoir[static_cast<std::size_t>(g)] = false;
+            coherent = hall(liens.groupes[static_cast<std::size_t>(g)]);
+        } else {
+            return true;
+        }
+        if (!coherent) {
             attente.clear();
+            for (const std::int16_t g : groupesarevoir)
+                arevoir[static_cast<std::size_t>(g)] = false;
+            groupesarevoir.clear();
             return false;
         }
     }
-    return true;
 }
 
 bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
@@ -82,6 +98,15 @@ bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
                 attente.emplace_back(n, static_cast<std::uint8_t>(~apres));
         }
     }
+    if (!seulementsingles) {
+        for (const std::int16_t g : liens.groupesdecase[at]) {
+            if (!arevoir[static_cast<std::size_t>(g)]) {
+                arevoir[static_cast<std::size_t>(g)] = true;
+                groupesarevoir.push_back(g);
+            }
+        }
+        return true;
+    }
     // Every value this cell lost may have one place left, or none, in its complete hexagons.
     const auto perdu = static_cast<std::uint8_t>(avant & ~apres);
     for (const std::int16_t h : liens.hexagonesdecase[at]) {
@@ -103,6 +128,41 @@ bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
             }
             if (places == 1 && domaine[static_cast<std::size_t>(ou)] != bit)
                 attente.emplace_back(ou, bit);
+        }
+    }
+    return true;
+}
+
+// Every set of cells of the hexagon against the candidates they share: fewer candidates than
+// cells is a contradiction; as many, and the other cells lose them.
+bool recherche::hall(const std::vector<std::int16_t> &groupe) {
+    std::array<std::int16_t, 6> ouvertes{};
+    std::array<std::uint8_t, 6> domaines{};
+    unsigned k = 0;
+    for (const std::int16_t c : groupe) {
+        if (valeur[static_cast<std::size_t>(c)] == 0) {
+            ouvertes[k] = c;
+            domaines[k++] = domaine[static_cast<std::size_t>(c)];
+        }
+    }
+    if (k < 2)
+        return true;
+    std::array<std::uint8_t, 64> reunion{};
+    const unsigned tous = (1u << k) - 1;
+    for (unsigned s = 1; s <= tous; ++s) {
+        reunion[s] = static_cast<std::uint8_t>(reunion[s & (s - 1)] | domaines[static_cast<std::size_t>(std::countr_zero(s))]);
+        const int valeurs = std::popcount(reunion[s]);
+        const int cellules = std::popcount(s);
+        if (valeurs < cellules) {
+            for (unsigned i = 0; i < k; ++i)
+                echec(static_cast<std::size_t>(ouvertes[i]));
+            return false;
+        }
+        if (valeurs > cellules || s == tous)
+            continue;
+        for (unsigned i = 0; i < k; ++i) {
+            if ((s & (1u << i)) == 0 && (domaines[i] & reunion[s]) != 0)
+                attente.emplace_back(ouvertes[i], static_cast<std::uint8_t>(~reunion[s]));
         }
     }
     return true;

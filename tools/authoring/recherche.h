@@ -6,12 +6,14 @@
 
 #include "tools/authoring/liensgrille.h"
 
-// The candidates of every cell of a grid, kept at the fixed point of two rules (a cell left with
-// one candidate takes it; a value left with one place in a complete hexagon goes there), every
-// change noted so that a search goes back by undoing its own changes rather than copying the grid.
+// The candidates of every cell of a grid, kept at a fixed point, every change noted so that a
+// search goes back by undoing its own changes rather than copying the grid. Singles alone: a cell
+// left with one candidate takes it, a value left with one place in a complete hexagon goes there.
+// Otherwise the rule of every hexagon of three or more cells as a whole: when some of its cells
+// share among them only as many candidates as they are, no other cell of it can take those.
 class recherche {
   public:
-    explicit recherche(const liensgrille &links);
+    explicit recherche(const liensgrille &links, bool singles = false);
 
     // Starts from values (index 1..cells, 0 for an empty cell); false on a contradiction. Each
     // question below leaves the state changed: start again before the next one.
@@ -47,11 +49,14 @@ class recherche {
     };
 
     const liensgrille &liens;
+    bool seulementsingles;
     std::vector<std::uint8_t> domaine; // candidates; the value alone once placed
     std::vector<std::uint8_t> valeur;  // 0 while the cell is open
     std::vector<int> poids;            // failures met at each cell: the search turns to where it fails
     std::vector<trace> pile;
     std::vector<std::pair<std::int16_t, std::uint8_t>> attente; // restrictions still to apply
+    std::vector<std::int16_t> groupesarevoir; // hexagons whose cells changed since last looked at
+    std::vector<bool> arevoir;
     const std::vector<std::int16_t> *connu = nullptr;           // the solution other ones must differ from
     std::vector<std::int16_t> ecarts; // open cells that lost known's value, in the order they lost it
     std::mt19937 *hasard = nullptr;
@@ -65,6 +70,7 @@ class recherche {
     bool restreint(std::int16_t cell, std::uint8_t mask);
     bool applique(std::int16_t cell, std::uint8_t mask);
     bool echec(std::size_t cell);
+    bool hall(const std::vector<std::int16_t> &groupe);
     void suit(const std::vector<std::int16_t> &known);
     bool epuise() const { return borne && reste < 0; }
     std::vector<std::vector<std::int16_t>> composantes() const;
