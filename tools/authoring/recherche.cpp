@@ -6,7 +6,21 @@
 
 namespace {
 
-std::uint8_t bitde(std::int16_t value) { return static_cast<std::uint8_t>(1 << (value - 1)); }
+std::uint8_t bitde(std::int16_t value) {
+    return static_cast<std::uint8_t>(1 << (value - 1));
+}
+
+// Set bits of the 6-bit masks, read from a table: the counts are the search's inner loop.
+constexpr std::array<std::uint8_t, 64> bits = [] {
+    std::array<std::uint8_t, 64> t{};
+    for (unsigned m = 1; m < 64; ++m)
+        t[m] = static_cast<std::uint8_t>(t[m & (m - 1)] + 1);
+    return t;
+}();
+
+int nbbits(unsigned mask) {
+    return bits[mask & 63];
+}
 
 } // namespace
 
@@ -34,7 +48,8 @@ bool recherche::depart(const std::vector<std::int16_t> &values) {
 }
 
 int recherche::placees() const {
-    return static_cast<int>(std::count_if(valeur.begin() + 1, valeur.end(), [](std::uint8_t v) { return v != 0; }));
+    return static_cast<int>(
+        std::count_if(valeur.begin() + 1, valeur.end(), [](std::uint8_t v) { return v != 0; }));
 }
 
 void recherche::revient(repere r) {
@@ -91,7 +106,7 @@ bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
         if ((avant & sien) != 0 && (apres & sien) == 0)
             ecarts.push_back(cell);
     }
-    if (valeur[at] == 0 && std::has_single_bit(apres)) {
+    if (valeur[at] == 0 && nbbits(apres) == 1) {
         valeur[at] = static_cast<std::uint8_t>(std::countr_zero(apres) + 1);
         for (const std::int16_t n : liens.voisins[at]) {
             if ((domaine[static_cast<std::size_t>(n)] & apres) != 0)
@@ -150,9 +165,10 @@ bool recherche::hall(const std::vector<std::int16_t> &groupe) {
     std::array<std::uint8_t, 64> reunion{};
     const unsigned tous = (1u << k) - 1;
     for (unsigned s = 1; s <= tous; ++s) {
-        reunion[s] = static_cast<std::uint8_t>(reunion[s & (s - 1)] | domaines[static_cast<std::size_t>(std::countr_zero(s))]);
-        const int valeurs = std::popcount(reunion[s]);
-        const int cellules = std::popcount(s);
+        reunion[s] = static_cast<std::uint8_t>(reunion[s & (s - 1)] |
+                                               domaines[static_cast<std::size_t>(std::countr_zero(s))]);
+        const int valeurs = nbbits(reunion[s]);
+        const int cellules = nbbits(s);
         if (valeurs < cellules) {
             for (unsigned i = 0; i < k; ++i)
                 echec(static_cast<std::size_t>(ouvertes[i]));
@@ -233,7 +249,7 @@ void recherche::explore(const std::vector<std::int16_t> &part) {
         const auto at = static_cast<std::size_t>(i);
         if (valeur[at] != 0)
             continue;
-        const int base = std::popcount(domaine[at]) * 4096 / poids[at];
+        const int base = nbbits(domaine[at]) * 4096 / poids[at];
         if (base - 12 >= moins)
             continue;
         int placees = 0;
@@ -281,7 +297,7 @@ bool recherche::autre() {
         const auto at = static_cast<std::size_t>(i);
         if (valeur[at] != 0)
             continue;
-        const int score = std::popcount(domaine[at]) * 4096 / poids[at];
+        const int score = nbbits(domaine[at]) * 4096 / poids[at];
         if (score < moins) {
             moins = score;
             choix = i;
@@ -319,7 +335,7 @@ bool recherche::seule(const std::vector<std::int16_t> &known) {
         for (std::size_t k = 1; k < valeur.size(); ++k) {
             if (valeur[k] != 0 || remis[k])
                 continue;
-            int score = std::popcount(domaine[k]) * 16;
+            int score = nbbits(domaine[k]) * 16;
             for (const std::int16_t n : liens.voisins[k])
                 score -= valeur[static_cast<std::size_t>(n)] != 0 ? 1 : 0;
             if (score < moins) {

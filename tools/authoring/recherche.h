@@ -57,7 +57,7 @@ class recherche {
     std::vector<std::pair<std::int16_t, std::uint8_t>> attente; // restrictions still to apply
     std::vector<std::int16_t> groupesarevoir; // hexagons whose cells changed since last looked at
     std::vector<bool> arevoir;
-    const std::vector<std::int16_t> *connu = nullptr;           // the solution other ones must differ from
+    const std::vector<std::int16_t> *connu = nullptr; // the solution other ones must differ from
     std::vector<std::int16_t> ecarts; // open cells that lost known's value, in the order they lost it
     std::mt19937 *hasard = nullptr;
     bool borne = false; // the search stops after reste more choices
