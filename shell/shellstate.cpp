@@ -25,6 +25,7 @@ char globish = 0;
 char avechrono = 1;
 std::int32_t chronodelai = 1000;
 std::int16_t taillechoisie = 40;
+std::int16_t taillesouhaitee = 40;
 std::int16_t tacasemin = 40;
 std::int16_t tacasemax = 70;
 std::int16_t kasemilli = 12;

@@ -38,6 +38,9 @@ extern char avechrono;
 // The chronometer shows whole seconds: its timer waits at most this long, in milliseconds.
 extern std::int32_t chronodelai;
 extern std::int16_t taillechoisie;
+// The cell size the player asked for, from the settings file or the size buttons; on a screen too
+// small for it the window is laid out at a smaller one (`taillechoisie`).
+extern std::int16_t taillesouhaitee;
 extern std::int16_t tacasemin;
 extern std::int16_t tacasemax;
 extern std::int16_t kasemilli;

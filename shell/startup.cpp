@@ -118,6 +118,7 @@ bool demarrejeu(char copienom) {
     nomgrinit();
     nombractu = 1;
     getparamuser();
+    taillesouhaitee = taillechoisie;
     montrefendem();
     if (!registerwinclass("DemoTIKO", WindProc, colour_buttonface)) {
         erreurfenetre("Window Registration Failed!");

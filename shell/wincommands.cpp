@@ -24,6 +24,7 @@ namespace {
 
 void changetaille(std::int16_t size) {
     taillechoisie = size;
+    taillesouhaitee = size;
     reaffigri();
     raffiboutons = 1;
     settailleprin(taillechoisie);

@@ -12,6 +12,7 @@
 #include "shell/buttoncolumn.h"
 #include "shell/gridshift.h"
 #include "shell/numberpicker.h"
+#include "shell/settingsfile.h"
 #include "shell/shellstate.h"
 #include "shell/windowplace.h"
 
@@ -179,11 +180,10 @@ void composeregionprin() {
     regionprin = outline;
 }
 
-void calcuposiregion() {
-    clagripage &page = *ptgriactu;
-    if (!page.tabhexasfaite)
-        return;
-    cladevout &device = *pdevactu;
+namespace {
+
+// The room the grid needs around its lattice origin, and the window's size around it.
+void calculebesoins(clagripage &page, cladevout &device) {
     page.cadreblocsel(device);
     besoingrigauche = absolu(device.ammxtopix(blokadre.xa));
     besoingridroite = device.ammxtopix(blokadre.xb);
@@ -195,6 +195,41 @@ void calcuposiregion() {
     fenetregriwid =
         static_cast<std::int16_t>(margauche + besoingrigauche + besoingridroite + 2 * regionprin.dx);
     fenetregrihgt = static_cast<std::int16_t>(besoingrihaut + besoingribas + regionprin.dy + regionprin.dx);
+}
+
+// At start-up and after a change of screen: the largest cell size the game offers, not above the
+// one the player asked for, at which the whole window fits the usable screen (the smallest when
+// none does, the arrows then showing the rest). The settings file keeps its size until a save.
+void tailleajusteecran(clagripage &page, cladevout &device) {
+    std::int16_t taille = taillesouhaitee;
+    for (;;) {
+        if (taille != page.taillepix) {
+            settailleprin(taille);
+            page.setmodaffi(page.modeaffi);
+            page.fautcoordentableaux();
+        }
+        calculebesoins(page, device);
+        if (taille <= tacasemin || tientsurecran())
+            break;
+        taille = static_cast<std::int16_t>(std::max<int>(tacasemin, taille - 10));
+    }
+    if (taille != taillechoisie) {
+        taillechoisie = taille;
+        raffiboutons = 1;
+    }
+}
+
+} // namespace
+
+void calcuposiregion() {
+    clagripage &page = *ptgriactu;
+    if (!page.tabhexasfaite)
+        return;
+    cladevout &device = *pdevactu;
+    if (aplacersurecran)
+        tailleajusteecran(page, device);
+    else
+        calculebesoins(page, device);
     ramenesurecran();
     maxifenhaut = static_cast<std::int16_t>(hautecranpix - printop - 30);
     maxifenlarg = static_cast<std::int16_t>(largecranpix - prinleft);

@@ -35,16 +35,30 @@ void taillegrifen() {
     crahgt = hauteurfenetregrille();
 }
 
+namespace {
+
+// The window's height, with the button column's as the outline about to be made will take it.
+int hauteurpourecran() {
+    const int colonne = regionprin.dy + ysuibou + 10 + 15;
+    return std::max({static_cast<int>(ysuibou), static_cast<int>(fenetregrihgt), colonne});
+}
+
+} // namespace
+
 bool aplacersurecran = true;
+
+bool tientsurecran() {
+    const int hauteur = hautecranpix - hautbordecranpix;
+    return fenetregriwid <= largecranpix - gauchecranpix && hauteurpourecran() <= hauteur &&
+           fenetregrihgt + 30 <= hauteur;
+}
 
 void ramenesurecran() {
     if (!aplacersurecran)
         return;
     aplacersurecran = false;
     // The bottom keeps the layout's 30-pixel reserve, so a grid that can fit shows no arrows.
-    // The button column's height as the outline about to be made will take it.
-    const int colonne = regionprin.dy + ysuibou + 10 + 15;
-    const int bas = hautecranpix - 30 - std::max({static_cast<int>(ysuibou), static_cast<int>(fenetregrihgt), colonne});
+    const int bas = hautecranpix - 30 - hauteurpourecran();
     const int droite = largecranpix - fenetregriwid;
     printop = static_cast<std::int16_t>(std::max<int>(std::min<int>(printop, bas), hautbordecranpix));
     prinleft = static_cast<std::int16_t>(std::max<int>(std::min<int>(prinleft, droite), gauchecranpix));

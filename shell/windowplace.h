@@ -10,6 +10,9 @@ void taillegrifen();
 // A place the player chose is left alone, the grid-shift arrows showing what does not fit.
 extern bool aplacersurecran;
 void ramenesurecran();
+// Whether the window laid out for the grid fits the usable screen whole, and its grid with the
+// layout's bottom reserve, so that no arrow is needed.
+bool tientsurecran();
 // Takes the usable screen's edges again.
 void mesurecran();
 void mainwinposornot();

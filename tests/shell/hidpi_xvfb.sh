@@ -2,7 +2,8 @@
 # End to end on a dense screen: under a virtual 1920 x 1080 display at QT_SCALE_FACTOR=2, without
 # and with a window manager, the whole window of grid 1 is on the screen, the grid is drawn at
 # two device pixels per pixel rather than stretched, and a click on an empty cell places the
-# selected number in that cell.
+# selected number in that cell. With a settings file asking for the largest cell size on grid 3,
+# the window is laid out at a size that fits, whole on the screen, and the file stays as it was.
 # usage: hidpi_xvfb.sh GAME PNGINK PNGGRID
 set -u
 . "$(dirname "$0")/xvfbsetup.sh"
@@ -12,12 +13,14 @@ export game pngink pnggrid folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"
 rm -f TIKO101.TXT
+[ "$2" = large ] && printf '***-TIKO101-***\nver=3.5\ngri=3\ntca=70\n' > TIKO101.TXT && cp TIKO101.TXT asked.txt
 [ "$1" = openbox ] && { openbox >/dev/null 2>&1 & sleep 1; }
 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "$game" & pid=$!
 main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$main")"
 echo "window $X $Y $WIDTH $HEIGHT"
+[ "$2" = large ] && { cmp -s TIKO101.TXT asked.txt && echo "settings kept"; kill $pid; exit 0; }
 import -window root shot.png
 # The cell background's box, and the middle half of it, which lies inside the hexagon.
 set -- $("$pngink" shot.png "$X" "$Y" "$WIDTH" "$HEIGHT" FFFF99 0)
@@ -38,15 +41,23 @@ echo "placed $placed"
 kill $pid
 SCRIPT
 fail=0
-for wm in none openbox; do
-  [ $wm = openbox ] && ! command -v openbox >/dev/null && continue
-  out=$(timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" sh "$folder/run.sh" $wm 2>/dev/null)
-  echo "$wm:"; echo "$out"
-  get() { echo "$out" | sed -n "s/^$1 //p"; }
-  bad() { echo "FAIL ($wm): $1"; fail=1; }
+get() { echo "$out" | sed -n "s/^$1 //p"; }
+bad() { echo "FAIL ($wm): $1"; fail=1; }
+whole() {
+  what="the window is not whole on the screen${1:-}"
   set -- $(get window) x x x x
   [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le 1920 ] && [ $(($2 + $4)) -le 1080 ] 2>/dev/null ||
-    bad "the window is not whole on the screen"
+    bad "$what"
+}
+for wm in none openbox; do
+  [ $wm = openbox ] && ! command -v openbox >/dev/null && continue
+  out=$(timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" sh "$folder/run.sh" $wm large 2>/dev/null)
+  echo "$wm, grid 3 asked at the largest size:"; echo "$out"
+  whole " at the size asked"
+  [ "$(get settings)" = kept ] || bad "the settings file was changed"
+  out=$(timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" sh "$folder/run.sh" $wm 2>/dev/null)
+  echo "$wm:"; echo "$out"
+  whole
   set -- $(get blocks)
   if [ $# -eq 4 ]; then
     min=$1; max=$1

@@ -18,6 +18,7 @@
 #include "shell/rulespages.h"
 #include "shell/startup.h"
 #include "shell/windowlayout.h"
+#include "shell/windowplace.h"
 #include "shell/windproc.h"
 #include "tests/shell/gamedriver.h"
 
@@ -102,6 +103,51 @@ TEST_F(GameWindow, CellSizeMovesByTensWithinItsBoundsAndTheWindowFollows) {
             EXPECT_EQ(pixel(image, x, y), jauneclair) << "cell " << cell;
         }
     }
+}
+
+// On a screen too narrow for the asked cell size, the layout that follows start-up or a change of
+// screen takes the largest offered size at which the window fits, the smallest when none does;
+// the asked size comes back on a screen that holds it, and nothing is written to the settings.
+TEST_F(GameWindow, TheCellSizeIsTheLargestAskedThatFitsTheScreen) {
+    const std::int16_t left = prinleft, top = printop;
+    const auto largeur = [] {
+        paintnow(hwndmainwin);
+        return static_cast<int>(fenetregriwid);
+    };
+    std::vector<int> largeurs; // the window's width at 40, 50, 60, 70
+    largeurs.push_back(largeur());
+    for (int k = 0; k < 3; ++k) {
+        commande(10);
+        largeurs.push_back(largeur());
+    }
+    ASSERT_EQ(taillechoisie, 70);
+    const auto ecran = [](int width) {
+        gauchecranpix = 0;
+        hautbordecranpix = 0;
+        largecranpix = static_cast<std::int16_t>(width);
+        hautecranpix = 2000;
+        aplacersurecran = true;
+        posiregok = 0;
+        paintnow(hwndmainwin);
+        return taillechoisie;
+    };
+    const struct {
+        int width;
+        std::int16_t size;
+    } cases[] = {{largeurs[1], 50}, {largeurs[2] - 1, 50}, {largeurs[2], 60}, {largeurs[0] - 1, 40},
+                 {largeurs[3], 70}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(ecran(c.width), c.size) << "screen " << c.width;
+        EXPECT_EQ(taillesouhaitee, 70);
+        EXPECT_EQ(grilleram[0].taillepix, c.size);
+    }
+    EXPECT_FALSE(std::filesystem::exists("TIKO101.TXT"));
+    mesurecran();
+    prinleft = left;
+    printop = top;
+    for (int k = 0; k < 3; ++k)
+        commande(20);
+    paintnow(hwndmainwin);
 }
 
 // "+" clicked while the grid button's question is open is turned away; afterwards it works.
