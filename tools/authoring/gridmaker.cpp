@@ -83,7 +83,8 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
     for (const std::int16_t i : order) {
         const auto at = static_cast<std::size_t>(i);
         givens[at] = 0;
-        // A search that runs out of its budget keeps the given: uniqueness is never assumed.
+        // A search that runs out of its budget keeps the given: uniqueness is never assumed. A small
+        // budget keeps the grid one that a short search proves unique, so checking it stays quick.
         if (search.depart(givens) && search.seulesans(val, i, 100))
             removed.push_back(i);
         else
