@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Side-by-side runs on one virtual X screen (1024x768x24), alternating programs:
-#  - a click on an empty cell of the game (which places the selected number; an untimed click
-#    takes it out again) against a click on an empty square of sgt-puzzles' solo (which moves the
+#  - a click on an empty cell of the game, in the middle of where the selected number appears
+#    (which places it; an untimed click takes it out again) against a click on an empty square of sgt-puzzles' solo (which moves the
 #    highlight), from the XTest press to the first damage covering the point;
 #  - start-up, from exec to the first paint of the game's main window, against benchmarks/minimalqt
 #    mapping one window of the same size;
@@ -91,8 +91,10 @@ while read -r px py; do
   "$xclick" click -w TIKO -n 1 -s 100 -p $((px - gx)),$((py - gy)) >/dev/null || true
   sleep 0.5
   import -window root after.png
-  if [ "$("$pngink" after.png $((px - 24)) $((py - 24)) 48 48 FF00FF 60)" != none ]; then
-    cell=$((px - gx)),$((py - gy))
+  read -r il it ir ib _ < <("$pngink" after.png $((px - 24)) $((py - 24)) 48 48 FF00FF 60)
+  if [ "$il" != none ]; then
+    # The number's middle: a program that repaints only the pixels that change damages it.
+    cell=$(((il + ir) / 2 - gx)),$(((it + ib) / 2 - gy))
     "$xclick" click -w TIKO -n 1 -p "$cell" >/dev/null
     break
   fi

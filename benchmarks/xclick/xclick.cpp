@@ -4,8 +4,8 @@
 //                     -p X,Y [-p X,Y ...] [-r X,Y]
 //          clicks N times (default 20) at the points in turn (window pixels), each after the
 //          pointer has rested there SETTLE_MS (default 300) and stale damage is drained, and
-//          prints the time from the button press to the first damage that covers the point,
-//          then the median; -r clicks there after each timed click, untimed (to undo it); -v also
+//          prints the time from the button press to the first damage that covers the point
+//          (choose one on pixels the click changes), then the median; -r clicks there after each timed click, untimed (to undo it); -v also
 //          tells the damage of each timed click until 100 ms pass without any: how many
 //          rectangles, their bounding box and their summed area (what the program repainted)
 //        xclick start [-w NAME] [-S WxH] [-t TIMEOUT_MS] -- PROGRAM [ARGS...]
