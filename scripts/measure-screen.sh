@@ -7,19 +7,22 @@
 #    mapping one window of the same size;
 #  - memory of both running side by side, at rest 2 s after their first paint: proportional (PSS),
 #    resident (RSS) and private dirty, the last two not moved by other processes sharing pages.
-# usage: scripts/measure-screen.sh [--wm] [--scale R] [BUILD_DIR [RUNS [CLICKS]]]
+# usage: scripts/measure-screen.sh [--wm] [--scale R] [--game PATH] [BUILD_DIR [RUNS [CLICKS]]]
 #   BUILD_DIR defaults to build-release (configured as Release and built if missing); RUNS (5)
 #   alternations, CLICKS (15) timed clicks per program and run; --wm runs openbox on the screen;
-#   --scale runs the Qt programs at QT_SCALE_FACTOR=R on a screen R times as large.
+#   --scale runs the Qt programs at QT_SCALE_FACTOR=R on a screen R times as large; --game times
+#   another build of the game (an older one, say) with this build's tools.
 # The tools alone: benchmarks/xclick/xclick click|start|shape (usage in its source's head).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 wm=no
 scale=1
+game=
 while [ $# -gt 0 ]; do
   case "$1" in
     --wm) wm=yes; shift ;;
     --scale) scale="$2"; shift 2 ;;
+    --game) game="$(realpath "$2")"; shift 2 ;;
     *) break ;;
   esac
 done
@@ -33,7 +36,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" -j2 --target TIKO101 xclick minimalqt pngink pnggrid >/dev/null
-game="$build/TIKO101"
+game="${game:-$build/TIKO101}"
 xclick="$build/benchmarks/xclick/xclick"
 minimal="$build/benchmarks/minimalqt/minimalqt"
 pngink="$build/tests/shell/pngink"
@@ -121,7 +124,7 @@ for i in $(seq 0 80); do
 done
 [ ${#squares[@]} -ge 4 ] || { echo "no two empty squares in solo"; exit 1; }
 
-echo "screen $screen, scale $scale, window manager $wm"
+echo "game $game; screen $screen, scale $scale, window manager $wm"
 echo "clicks: game cell $cell of a ${gw}x${gh} window; solo squares ${squares[1]} ${squares[3]}; $runs runs of $clicks"
 : > game.times; : > solo.times
 for run in $(seq "$runs"); do
