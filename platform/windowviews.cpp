@@ -79,6 +79,10 @@ void frameview::paintEvent(QPaintEvent*)
     const QRect box = closebox();
     const QRect mini = minimisebox();
     painter.setPen(Qt::white);
+    // The face the game draws its digits with: no other face is loaded for the caption.
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(12);
+    painter.setFont(title);
     painter.drawText(QRect(band.left() + 24, band.top(), mini.left() - 2 - band.left() - 24, band.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
     painter.fillRect(box, QColor(192, 192, 192));
