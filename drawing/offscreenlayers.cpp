@@ -19,6 +19,11 @@ namespace {
 
 constexpr colour bleu = rgb(0, 0, 255);
 
+// The box the next compositions are kept to, and those the two full pictures were made with.
+pixelbox bornes;
+pixelbox bornestout;
+pixelbox bornesavant;
+
 std::int16_t largeur() {
     return static_cast<std::int16_t>(fenfondwid);
 }
@@ -41,19 +46,23 @@ gdihandle copiecouche(gdihandle source) {
     return layer;
 }
 
-// The surface of the next full picture: the previous one's when it has the picture's size and
-// ratio, else a new one; the caller copies the grid background over all of it.
-gdihandle surfacesuivante() {
+// The surface of the next full picture and the box of it to cover with the grid background: the
+// previous picture's surface when it has the picture's size and ratio, where only the box changed
+// if it was made with the same one; else a new surface, covered whole.
+gdihandle surfacesuivante(pixelbox &acouvrir) {
+    const pixelbox tout{0, 0, largeur(), hauteur()};
     std::int16_t w = 0;
     std::int16_t h = 0;
     if (bitmapsize(grilleavant, w, h) && w == largeur() && h == hauteur() &&
         bitmapratio(grilleavant) == bitmapratio(grillefond)) {
         const gdihandle surface = grilleavant;
         grilleavant = 0;
+        acouvrir = !bornes.empty() && bornesavant == bornes ? bornes : tout;
         return surface;
     }
     deleteobject(grilleavant);
     grilleavant = 0;
+    acouvrir = tout;
     return createbitmapunfilled(largeur(), hauteur());
 }
 
@@ -122,6 +131,7 @@ void creagrilletout(winhandle window, dchandle context) {
 void killgrilletout() {
     deleteobject(grilleavant);
     grilleavant = 0;
+    bornestout = bornesavant = pixelbox{};
     if (gritoutcreated)
         supprime(grilletout, gritoutcreated);
 }
@@ -153,18 +163,23 @@ peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &pag
         device.dc = paint.fond;
         page.dessingrifond(device, 0, bleu, bleu);
     }
-    paint.surface = surfacesuivante();
+    pixelbox acouvrir;
+    paint.surface = surfacesuivante(acouvrir);
     paint.tout = creatememdc();
     selectobject(paint.tout, paint.surface);
     device.dc = paint.tout;
-    bitblt(paint.tout, 0, 0, largeur(), hauteur(), paint.fond, 0, 0);
+    bitblt(paint.tout, acouvrir.x, acouvrir.y, acouvrir.w, acouvrir.h, paint.fond, acouvrir.x, acouvrir.y);
+    setcliprect(paint.tout, bornes.x, bornes.y, bornes.w, bornes.h);
     return paint;
 }
 
 void fermecouches(peinturecouches &paint, cladevout &device) {
-    if (gritoutcreated)
+    if (gritoutcreated) {
         grilleavant = grilletout;
+        bornesavant = bornestout;
+    }
     grilletout = paint.surface;
+    bornestout = bornes;
     gritoutcreated = true;
     montrecouche(paint.ancien);
     device.dc = paint.ancien;
@@ -188,12 +203,18 @@ void montrecouche(dchandle context) {
     deletedc(from);
 }
 
-bool boitechangee(std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h) {
+void bornecouches(const pixelbox &box) {
+    bornes = box;
+}
+
+bool boitechangee(pixelbox &changed) {
     if (!gritoutcreated) {
-        x = y = w = h = 0;
+        changed = pixelbox{};
         return false;
     }
-    return bitmapdifference(grilletout, grilleavant, x, y, w, h);
+    // Outside the box both pictures are the grid background, when they were kept to one box.
+    const pixelbox within = bornestout == bornesavant ? bornestout : pixelbox{};
+    return bitmapdifference(grilletout, grilleavant, within, changed);
 }
 
 void verifratiocouches() {

@@ -54,6 +54,9 @@ peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &pag
 void fermecouches(peinturecouches &paint, cladevout &device);
 // The part of the full picture the context repaints, copied there.
 void montrecouche(dchandle context);
+// Keeps the next compositions to a box of the full picture: only there is the grid background
+// copied, the foreground drawn and a change looked for. An empty box: the whole picture.
+void bornecouches(const pixelbox &box);
 // The box of the pixels the last composition changed (the whole picture after the first); false
 // when it changed none.
-bool boitechangee(std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h);
+bool boitechangee(pixelbox &changed);

@@ -8,12 +8,13 @@
 #include <QGuiApplication>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
 cursorhandle shown = nullptr;
 
-QCursor qcursor(const cursorshape &shape) {
+QCursor dessine(const cursorshape &shape) {
     if (shape.stock == cursor_arrow)
         return QCursor(Qt::ArrowCursor);
     if (shape.stock == cursor_wait)
@@ -33,6 +34,30 @@ QCursor qcursor(const cursorshape &shape) {
     }
     picture.setDevicePixelRatio(ratio);
     return QCursor(QPixmap::fromImage(picture), shape.hotx, shape.hoty);
+}
+
+// The drawn cursors by shape, each made once per ratio: the hourglass comes and goes at every
+// paint, and the window system keeps a cursor it has already seen.
+class cursorcache {
+  public:
+    qreal ratio = 0;
+    QCursor cursor;
+};
+
+std::map<const cursorshape *, cursorcache> &drawncursors() {
+    static auto *cache = new std::map<const cursorshape *, cursorcache>;
+    return *cache;
+}
+
+QCursor qcursor(const cursorshape &shape) {
+    if (shape.stock != 0)
+        return dessine(shape);
+    cursorcache &kept = drawncursors()[&shape];
+    if (kept.ratio != drawingratio()) {
+        kept.cursor = dessine(shape);
+        kept.ratio = drawingratio();
+    }
+    return kept.cursor;
 }
 
 bool bitat(const std::uint8_t *mask, int x, int y) {
@@ -76,6 +101,7 @@ void destroycursor(cursorhandle cursor) {
         return;
     if (shown == cursor)
         shown = nullptr;
+    drawncursors().erase(cursor);
     delete cursor;
 }
 

@@ -27,6 +27,7 @@ class drawcontext {
   public:
     QWidget *widget = nullptr;     // a paint context's client area
     QRect box;                     // the part of it the paint repaints
+    QRect clip;                    // what drawing is kept to; null: no limit
     std::shared_ptr<QImage> image; // a memory context's surface
     gdihandle pen = stock_blackpen;
     gdihandle brush = stock_whitebrush;
@@ -89,6 +90,8 @@ class dcpainter {
         painter.setPen(dc->penobject.pen);
         painter.setBrush(dc->brushobject.brush);
         painter.setFont(dc->fontobject.font);
+        if (!dc->clip.isNull())
+            painter.setClipRect(dc->clip);
     }
     bool active() const { return painter.isActive(); }
 };
@@ -148,6 +151,12 @@ void paintbox(dchandle handle, std::int16_t &x, std::int16_t &y, std::int16_t &w
     y = static_cast<std::int16_t>(box.y());
     w = static_cast<std::int16_t>(box.width());
     h = static_cast<std::int16_t>(box.height());
+}
+
+void setcliprect(dchandle handle, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h) {
+    drawcontext *dc = findcontext(handle);
+    if (dc != nullptr)
+        dc->clip = w > 0 && h > 0 ? QRect(x, y, w, h) : QRect();
 }
 
 gdihandle selectobject(dchandle handle, gdihandle object) {

@@ -20,6 +20,9 @@ void deletedc(dchandle dc);
 // is on the screen, and drawing there is lost); a memory context's whole surface.
 void paintbox(dchandle dc, std::int16_t &x, std::int16_t &y, std::int16_t &w, std::int16_t &h);
 
+// Keeps what is drawn on the context inside a box (its own pixels); an empty box lifts the limit.
+void setcliprect(dchandle dc, std::int16_t x, std::int16_t y, std::int16_t w, std::int16_t h);
+
 // Puts an object of its kind into the context and gives the one it displaced (0 when the object
 // does not exist). A bitmap goes only into a memory context.
 gdihandle selectobject(dchandle dc, gdihandle object);

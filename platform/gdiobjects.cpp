@@ -233,57 +233,60 @@ colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y) {
                static_cast<std::uint8_t>(qBlue(pixel)));
 }
 
-bool bitmapdifference(gdihandle bitmap, gdihandle other, std::int16_t &x, std::int16_t &y, std::int16_t &w,
-                      std::int16_t &h) {
-    x = y = w = h = 0;
+bool bitmapdifference(gdihandle bitmap, gdihandle other, const pixelbox &within, pixelbox &changed) {
+    changed = pixelbox{};
     const gdiobject *a = findobject(bitmap);
     if (a == nullptr || a->kind != gdikind::bitmap || a->image->isNull())
         return false;
     const QImage &one = *a->image;
     const qreal scale = one.devicePixelRatio();
     const gdiobject *b = findobject(other);
-    QRect changed;
+    QRect found;
     if (b == nullptr || b->kind != gdikind::bitmap || b->image->size() != one.size() ||
         b->image->format() != one.format() || b->image->devicePixelRatio() != scale) {
-        changed = one.rect();
+        found = one.rect();
     } else {
         const QImage &two = *b->image;
+        // The device pixels of the box, whole logical pixels.
+        QRect zone = one.rect();
+        if (!within.empty())
+            zone &= QRect(QPoint(static_cast<int>(std::floor(within.x * scale)), static_cast<int>(std::floor(within.y * scale))),
+                          QPoint(static_cast<int>(std::ceil((within.x + within.w) * scale)) - 1,
+                                 static_cast<int>(std::ceil((within.y + within.h) * scale)) - 1));
         const int depth = one.depth() / 8;
-        const auto bytes = static_cast<std::size_t>(one.width() * depth);
-        int left = one.width();
-        int right = -1;
+        const auto bytes = static_cast<std::size_t>(zone.width() * depth);
+        int left = zone.right() + 1;
+        int right = zone.left() - 1;
         int top = -1;
         int bottom = -1;
-        for (int row = 0; row < one.height(); ++row) {
-            const uchar *p = one.constScanLine(row);
-            const uchar *q = two.constScanLine(row);
+        for (int row = zone.top(); row <= zone.bottom() && bytes > 0; ++row) {
+            const uchar *p = one.constScanLine(row) + zone.left() * depth;
+            const uchar *q = two.constScanLine(row) + zone.left() * depth;
             if (std::memcmp(p, q, bytes) == 0)
                 continue;
             if (top < 0)
                 top = row;
             bottom = row;
             int first = 0;
-            while (first < left && std::memcmp(p + first * depth, q + first * depth, depth) == 0)
+            while (zone.left() + first < left && std::memcmp(p + first * depth, q + first * depth, depth) == 0)
                 ++first;
-            int last = one.width() - 1;
-            while (last > right && std::memcmp(p + last * depth, q + last * depth, depth) == 0)
+            int last = zone.width() - 1;
+            while (zone.left() + last > right && std::memcmp(p + last * depth, q + last * depth, depth) == 0)
                 --last;
-            left = std::min(left, first);
-            right = std::max(right, last);
+            left = std::min(left, zone.left() + first);
+            right = std::max(right, zone.left() + last);
         }
         if (top < 0)
             return false;
-        changed = QRect(QPoint(left, top), QPoint(right, bottom));
+        found = QRect(QPoint(left, top), QPoint(right, bottom));
     }
     // Whole logical pixels covering the changed device pixels.
-    const int x1 = static_cast<int>(std::floor(changed.left() / scale));
-    const int y1 = static_cast<int>(std::floor(changed.top() / scale));
-    const int x2 = static_cast<int>(std::ceil((changed.right() + 1) / scale));
-    const int y2 = static_cast<int>(std::ceil((changed.bottom() + 1) / scale));
-    x = static_cast<std::int16_t>(x1);
-    y = static_cast<std::int16_t>(y1);
-    w = static_cast<std::int16_t>(x2 - x1);
-    h = static_cast<std::int16_t>(y2 - y1);
+    const int x1 = static_cast<int>(std::floor(found.left() / scale));
+    const int y1 = static_cast<int>(std::floor(found.top() / scale));
+    const int x2 = static_cast<int>(std::ceil((found.right() + 1) / scale));
+    const int y2 = static_cast<int>(std::ceil((found.bottom() + 1) / scale));
+    changed = pixelbox{static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1), static_cast<std::int16_t>(x2 - x1),
+                       static_cast<std::int16_t>(y2 - y1)};
     return true;
 }
 

@@ -50,9 +50,20 @@ bool bitmapsize(gdihandle bitmap, std::int16_t &width, std::int16_t &height);
 // The colour of a bitmap's logical pixel (the device pixel at its centre); 0 outside it or for
 // anything else.
 colour bitmappixel(gdihandle bitmap, std::int16_t x, std::int16_t y);
-// The box, in logical pixels, of the pixels where two bitmaps differ; the whole of the first when
-// the other is not a bitmap of its size and ratio. False (and an empty box) when they are the same.
-bool bitmapdifference(gdihandle bitmap, gdihandle other, std::int16_t &x, std::int16_t &y, std::int16_t &w,
-                      std::int16_t &h);
+// A box of logical pixels; empty when its width or height is not positive.
+class pixelbox {
+  public:
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t w = 0;
+    std::int16_t h = 0;
+
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const pixelbox &) const = default;
+};
+// The box of the pixels where two bitmaps differ, looked for only inside a box (the whole bitmap
+// when it is empty); the whole of the first when the other is not a bitmap of its size and ratio.
+// False (and an empty box) when they are the same there.
+bool bitmapdifference(gdihandle bitmap, gdihandle other, const pixelbox &within, pixelbox &changed);
 // Writes a bitmap to a PNG file.
 bool savebitmappng(gdihandle bitmap, const char *path);

@@ -38,7 +38,17 @@ void preparepage(clagripage &page) {
     page.taillemillipix = fenecrout.ammxtopix(kasemilli);
 }
 
+// While a grid is played only its frame of the picture can show: the button column is drawn
+// over the rest of what the outline keeps.
+pixelbox cadregrille() {
+    if (mode != 4)
+        return pixelbox{};
+    return pixelbox{margauche, 0, static_cast<std::int16_t>(besoingrigauche + besoingridroite),
+                    static_cast<std::int16_t>(besoingrihaut + besoingribas)};
+}
+
 void peinscouches(winhandle window, dchandle context, clagripage &page) {
+    bornecouches(cadregrille());
     peinturecouches couches = ouvrecouches(window, context, page, fenecrout);
     if (mode != 5)
         page.dessingrifin(fenecrout, 0, bleu, bleu);
@@ -112,18 +122,35 @@ class boite {
     bool touche(const boite &b) const { return b.x1 < x2 && x1 < b.x2 && b.y1 < y2 && y1 < b.y2; }
 };
 
-// The box of the button column's decorations: their rectangle and the number picker, with the
-// picker's pen and a pixel of smoothing around.
-boite boitecolonne() {
+// The boxes of the button column's decorations: their rectangle, and the number picker with its
+// pen and a pixel of smoothing around.
+class colonne {
+  public:
+    boite cadre;
+    boite selecteur;
+
+    bool dans(const boite &peinte) const { return peinte.contient(cadre) && peinte.contient(selecteur); }
+    bool touchee(const boite &peinte) const { return peinte.touche(cadre) || peinte.touche(selecteur); }
+};
+
+colonne boitescolonne() {
     calcuboutri();
-    boite b{xprembou - 10, 0, xprembou + 41, ysuibou + 11};
+    colonne c{{xprembou - 10, 0, xprembou + 41, ysuibou + 11}, {boutrisommets[0].x, boutrisommets[0].y, 0, 0}};
+    boite &b = c.selecteur;
+    b.x2 = b.x1;
+    b.y2 = b.y1;
     for (const dcpoint &p : boutrisommets) {
         b.x1 = std::min<int>(b.x1, p.x - 3);
         b.y1 = std::min<int>(b.y1, p.y - 3);
         b.x2 = std::max<int>(b.x2, p.x + 4);
         b.y2 = std::max<int>(b.y2, p.y + 4);
     }
-    return b;
+    return c;
+}
+
+void invalideboite(winhandle window, const boite &b) {
+    invalidaterect(window, static_cast<std::int16_t>(b.x1), static_cast<std::int16_t>(b.y1),
+                   static_cast<std::int16_t>(b.x2 - b.x1), static_cast<std::int16_t>(b.y2 - b.y1));
 }
 
 boite boitepeinte(dchandle context) {
@@ -134,16 +161,16 @@ boite boitepeinte(dchandle context) {
 
 // After a paint: what the column on the screen now shows.
 void notecolonne(const boite &peinte) {
-    const boite colonne = boitecolonne();
+    const colonne c = boitescolonne();
     if (mode != 4) {
-        if (peinte.touche(colonne))
+        if (c.touchee(peinte))
             colonneecran.clear();
         return;
     }
     const std::string etat = etatcolonne();
-    if (peinte.contient(colonne))
+    if (c.dans(peinte))
         colonneecran = etat;
-    else if (peinte.touche(colonne) && etat != colonneecran)
+    else if (c.touchee(peinte) && etat != colonneecran)
         colonneecran.clear();
 }
 
@@ -218,14 +245,13 @@ void demandepeinture(winhandle window) {
     clagripage &page = grilleram[0];
     preparepage(page);
     peinscouches(window, 0, page);
-    std::int16_t x = 0, y = 0, w = 0, h = 0;
-    if (boitechangee(x, y, w, h))
-        invalidaterect(window, x, y, w, h);
+    pixelbox changee;
+    if (boitechangee(changee))
+        invalidaterect(window, changee.x, changee.y, changee.w, changee.h);
     if (etatcolonne() != colonneecran) {
-        const boite colonne = boitecolonne();
-        invalidaterect(window, static_cast<std::int16_t>(colonne.x1), static_cast<std::int16_t>(colonne.y1),
-                       static_cast<std::int16_t>(colonne.x2 - colonne.x1),
-                       static_cast<std::int16_t>(colonne.y2 - colonne.y1));
+        const colonne c = boitescolonne();
+        invalideboite(window, c.cadre);
+        invalideboite(window, c.selecteur);
     }
 }
 
@@ -263,7 +289,7 @@ void wpaintfenetre(winhandle window) {
         wpaintpagederegle();
     else
         wpaintgrillajouer();
-    if (mode == 4 && peinte.touche(boitecolonne()))
+    if (mode == 4 && boitescolonne().touchee(peinte))
         peinscolonne(context);
     notecolonne(peinte);
     showwin(window, true);
