@@ -52,7 +52,7 @@ int mesureenfant(const char *ratio, int clics, int grilles) {
     const auto start = horloge::now();
     if (!jeuaffiche("tikobench"))
         return 1;
-    paintnow(hwndmainwin);
+    updatewin(hwndmainwin);
     std::printf("startup %.9f\n", depuis(start));
 
     std::int16_t allowed = 0;

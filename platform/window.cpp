@@ -346,6 +346,12 @@ void updatewin(winhandle window)
         QCoreApplication::sendPostedEvents(window->widget, QEvent::UpdateRequest);
 }
 
+void setwinopaque(winhandle window)
+{
+    if (alive(window))
+        window->client->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void givefocus(winhandle window)
 {
     if (alive(window))

@@ -90,6 +90,9 @@ void paintnow(winhandle window);
 void invalidaterect(winhandle window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height);
 // Delivers the paint that was asked for, if any, before returning.
 void updatewin(winhandle window);
+// From now on the window's paints cover all they repaint: the client area is no longer filled
+// with the class background before each.
+void setwinopaque(winhandle window);
 
 void givefocus(winhandle window);
 bool hasfocus(winhandle window);

@@ -282,6 +282,7 @@ void wpaintfenetre(winhandle window) {
         } else {
             montrecouche(context);
         }
+        setwinopaque(window);
         fenetredem.fixafficentremain(false);
         showwin(window, true);
     }
