@@ -5,6 +5,7 @@
 #include "shell/buttoncolumn.h"
 #include "shell/chronometre.h"
 #include "shell/numberpicker.h"
+#include "shell/rulesfit.h"
 #include "shell/rulespages.h"
 #include "shell/shellstate.h"
 #include "shell/tooltip.h"
@@ -34,6 +35,22 @@ namespace {
 
 winhandle fenetre = nullptr;
 
+// The rules pages' buttons at their places on the laid-out page.
+class boutonregle {
+  public:
+    winhandle *handle;
+    std::uint16_t ident;
+    const char *caption;
+    std::int16_t x;
+    std::int16_t y;
+};
+const boutonregle boutonsregles[] = {
+    {&hboutregprec, 24, "<", 30, 530},
+    {&hboutregsui, 25, ">", 730, 530},
+    {&hboutfinregle, 22, "R", 30, 490},
+};
+constexpr std::int16_t coteboutonregle = 30;
+
 // Every button registers its tooltip zone; the controls start hidden until the column is shown.
 winhandle creabouton(std::uint16_t ident, const char *caption, std::int16_t x, std::int16_t y, std::int16_t width,
                      std::int16_t height) {
@@ -58,6 +75,15 @@ winhandle *const controlesjeu[] = {&hbtrosbif, &hbtgriun,   &hbtgrideux, &hbtgri
                                    &hboutsave, &hboutquit,  &hbtchrono};
 
 } // namespace
+
+void placeboutonsregles() {
+    for (const boutonregle &b : boutonsregles) {
+        const std::int16_t x = reglevue(b.x);
+        const std::int16_t y = reglevue(b.y);
+        setwinpos(*b.handle, x, y, 0, 0, pos_nosize);
+        montooltip.deplacezone(*b.handle, x, y);
+    }
+}
 
 void createwinboutons(winhandle window, bool show) {
     if (!bonpourcreaboutons || hboutquit != nullptr)
@@ -121,9 +147,8 @@ void createwinboutons(winhandle window, bool show) {
     ysuibou = static_cast<std::int16_t>(ysuibou + 10);
     hboutquit = bouton(21, "X", static_cast<std::int16_t>(xboutaxe - 10), 20);
     ligne();
-    hboutregprec = creabouton(24, "<", 30, 530, 30, 30);
-    hboutregsui = creabouton(25, ">", 730, 530, 30, 30);
-    hboutfinregle = creabouton(22, "R", 30, 490, 30, 30);
+    for (const boutonregle &b : boutonsregles)
+        *b.handle = creabouton(b.ident, b.caption, b.x, b.y, coteboutonregle, coteboutonregle);
     if (prinafficher) {
         showwinboutons(show);
         boutaffiches();

@@ -26,6 +26,8 @@ extern winhandle hboutfinregle;
 // Creates every control once bonpourcreaboutons is set, laying the column out from its top; once
 // the window may be shown, shows the play controls (or not) and sets their state.
 void createwinboutons(winhandle window, bool show = true);
+// Puts the rules pages' buttons at their places on the page as drawn (rulesfit.h).
+void placeboutonsregles();
 // Shows or hides the play controls; the rules pages' buttons are always hidden.
 void showwinboutons(bool show);
 // Enables the controls for the mode, the cell size, the history and the rules page.

@@ -9,6 +9,7 @@
 #include "resources/rulespictures.h"
 #include "shell/currentdevice.h"
 #include "shell/decryptiko.h"
+#include "shell/rulesfit.h"
 #include "shell/rulesoverlay.h"
 #include "shell/shellstate.h"
 
@@ -22,8 +23,6 @@ char grivide = 0;
 namespace {
 constexpr colour cyan = rgb(0, 255, 255);
 constexpr colour noir = rgb(0, 0, 0);
-// The pages are laid out for 100 dots per inch.
-constexpr std::int16_t dpiregles = 100;
 // Index of the page number's face in the stored font list.
 constexpr std::int16_t policenumero = 2;
 
@@ -44,9 +43,9 @@ class devicereglee {
     explicit devicereglee(cladevout &d)
         : device(d), dpix(d.dpix), dpiy(d.dpiy), centrex(d.centrex), centrey(d.centrey) {
         device.locapush();
-        device.setdpi(dpiregles, dpiregles);
-        device.centrex = static_cast<std::int16_t>(fenetreglewid / 2);
-        device.centrey = static_cast<std::int16_t>(fenetreglehgt / 2);
+        device.setdpi(dpireglesvue, dpireglesvue);
+        device.centrex = static_cast<std::int16_t>(reglewidvue() / 2);
+        device.centrey = static_cast<std::int16_t>(reglehgtvue() / 2);
         device.setlocal(0, 0);
     }
     ~devicereglee() {
@@ -68,13 +67,16 @@ void pagereglaffi(std::int16_t page) {
     cladevout &device = reglee.device;
     device.setcreabrosse(cyan);
     device.setgeocrayonpix(1, cyan);
-    rectangle(device.dc, 0, 0, fenetreglewid, fenetreglehgt);
+    const std::int16_t largeur = reglewidvue();
+    const std::int16_t hauteur = reglehgtvue();
+    rectangle(device.dc, 0, 0, largeur, hauteur);
     // Only the page in view is kept, decoded once at the size and ratio it is drawn at.
-    if (pageregnum != page || !pageregvue.charge || bitmapratio(pageregvue.bitmap) != drawingratio()) {
-        pageregvue.loadbmpressource(page, fenetreglewid, fenetreglehgt);
+    if (pageregnum != page || !pageregvue.charge || bitmapratio(pageregvue.bitmap) != drawingratio() ||
+        pageregvue.largeur != largeur || pageregvue.hauteur != hauteur) {
+        pageregvue.loadbmpressource(page, largeur, hauteur);
         pageregnum = page;
     }
-    pageregvue.stretchblt(device.dc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
+    pageregvue.stretchblt(device.dc, 0, 0, largeur, hauteur, 0, 0, 0, 0);
     pageregledef(page);
     changepolice(policenumero);
     reglecrayon(1, noir);

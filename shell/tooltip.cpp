@@ -59,6 +59,16 @@ void clawktooltip::addboutcoo(std::int16_t ident, std::int16_t x1, std::int16_t 
     zones.push_back(zonetip{ident, x1, x2, y1, y2, controle});
 }
 
+void clawktooltip::deplacezone(winhandle controle, std::int16_t x, std::int16_t y) {
+    for (zonetip &z : zones)
+        if (z.controle == controle) {
+            z.x2 = static_cast<std::int16_t>(x + z.x2 - z.x1);
+            z.y2 = static_cast<std::int16_t>(y + z.y2 - z.y1);
+            z.x1 = x;
+            z.y1 = y;
+        }
+}
+
 void clawktooltip::virefentooltip() {
     if (!visible)
         return;

@@ -45,6 +45,8 @@ public:
     void cleartextips();
     void addboutcoo(std::int16_t ident, std::int16_t x1, std::int16_t x2, std::int16_t y1, std::int16_t y2,
                     winhandle controle = nullptr);
+    // The zone of a control that moved goes with it, keeping its size.
+    void deplacezone(winhandle controle, std::int16_t x, std::int16_t y);
     void virefentooltip();
     // Hidden by a click, until the mouse goes over another zone.
     void congedier();

@@ -5,7 +5,9 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/buttoncolumn.h"
+#include "shell/buttons.h"
 #include "shell/mainpaint.h"
+#include "shell/rulesfit.h"
 #include "shell/shellstate.h"
 #include "shell/windowlayout.h"
 
@@ -21,6 +23,12 @@ void lancerunpaint(winhandle window) {
 }
 
 namespace {
+
+// A window's edge moved so that the window lies between the two screen edges, the first one
+// winning when it is too large.
+std::int16_t dansecran(std::int16_t bord, std::int16_t taille, std::int16_t debut, std::int16_t fin) {
+    return static_cast<std::int16_t>(std::max<int>(std::min<int>(bord, fin - taille), debut));
+}
 
 std::int16_t hauteurfenetregrille() {
     return std::max({ysuibou, fenetregrihgt, static_cast<std::int16_t>(fenetrebouthgt + 15)});
@@ -58,10 +66,9 @@ void ramenesurecran() {
         return;
     aplacersurecran = false;
     // The bottom keeps the layout's 30-pixel reserve, so a grid that can fit shows no arrows.
-    const int bas = hautecranpix - 30 - hauteurpourecran();
-    const int droite = largecranpix - fenetregriwid;
-    printop = static_cast<std::int16_t>(std::max<int>(std::min<int>(printop, bas), hautbordecranpix));
-    prinleft = static_cast<std::int16_t>(std::max<int>(std::min<int>(prinleft, droite), gauchecranpix));
+    printop = dansecran(printop, static_cast<std::int16_t>(hauteurpourecran() + 30), hautbordecranpix,
+                        hautecranpix);
+    prinleft = dansecran(prinleft, fenetregriwid, gauchecranpix, largecranpix);
 }
 
 void mesurecran() {
@@ -74,9 +81,14 @@ void mesurecran() {
 void mainwinposornot() {
     const unsigned show = prinafficher ? pos_show : pos_hide;
     if (mode == 5) {
-        setwinpos(hwndmainwin, prinleft, printop,
-                  static_cast<std::int16_t>(2 * regionprin.dx + fenetreglewid),
-                  static_cast<std::int16_t>(regionprin.dy + fenetreglehgt + regionprin.dx), show);
+        ajustereglesecran();
+        placeboutonsregles();
+        const auto largeur = static_cast<std::int16_t>(2 * regionprin.dx + reglewidvue());
+        const auto hauteur = static_cast<std::int16_t>(regionprin.dy + reglehgtvue() + regionprin.dx);
+        // At the grid's place, moved onto the screen as far as needed; the grid's place is kept
+        // for the return.
+        setwinpos(hwndmainwin, dansecran(prinleft, largeur, gauchecranpix, largecranpix),
+                  dansecran(printop, hauteur, hautbordecranpix, hautecranpix), largeur, hauteur, show);
         return;
     }
     taillegrifen();

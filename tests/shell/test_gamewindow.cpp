@@ -150,6 +150,50 @@ TEST_F(GameWindow, TheCellSizeIsTheLargestAskedThatFitsTheScreen) {
     paintnow(hwndmainwin);
 }
 
+// On a usable screen too small for the 800 x 600 pages (a dense screen at scale 2), the pages are
+// drawn smaller, whole on the screen with their buttons; the grid comes back at its own place.
+TEST_F(GameWindow, RulesPagesFitTheScreenWhole) {
+    const std::int16_t left = prinleft, top = printop;
+    const winrect grille = getwinrect(hwndmainwin);
+    const struct {
+        int width, height;
+        std::int16_t clientwidth, clientheight;
+    } cases[] = {{1920, 1080, 800, 600}, {960, 540, 664, 498}, {700, 2000, 688, 516}};
+    for (const auto &c : cases) {
+        gauchecranpix = 0;
+        hautbordecranpix = 0;
+        largecranpix = static_cast<std::int16_t>(c.width);
+        hautecranpix = static_cast<std::int16_t>(c.height);
+        commande(23);
+        ASSERT_EQ(mode, 5);
+        paintnow(hwndmainwin);
+        std::int16_t w = 0, h = 0;
+        getclientsize(hwndmainwin, w, h);
+        EXPECT_EQ(w, c.clientwidth) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.clientheight) << c.width << "x" << c.height;
+        const winrect r = getwinrect(hwndmainwin);
+        EXPECT_GE(r.left, 0);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.right, c.width);
+        EXPECT_LE(r.bottom, c.height);
+        for (winhandle control : {hboutregsui, hboutfinregle}) {
+            const winrect b = getwinrect(control);
+            EXPECT_GE(b.left, r.left);
+            EXPECT_LE(b.right, r.right);
+            EXPECT_LE(b.bottom, r.bottom) << control->ident;
+        }
+        commande(22);
+        ASSERT_EQ(mode, 4);
+        paintnow(hwndmainwin);
+        EXPECT_EQ(prinleft, left);
+        EXPECT_EQ(printop, top);
+    }
+    const winrect retour = getwinrect(hwndmainwin);
+    EXPECT_EQ(retour.left, grille.left);
+    EXPECT_EQ(retour.top, grille.top);
+    mesurecran();
+}
+
 // "+" clicked while the grid button's question is open is turned away; afterwards it works.
 TEST_F(GameWindow, CommandWhileAnotherIsInProgressBeepsTwiceAndDoesNothing) {
     messageboxhook().answer = [](const boxcall &) {
