@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/shellstate.h"
-#include "shell/windowlayout.h"
 
 namespace {
 constexpr int dpilayout = 100;
@@ -13,9 +12,7 @@ constexpr int dpiminimum = 50;
 
 std::int16_t dpireglesvue = dpilayout;
 
-void ajustereglesecran() {
-    const int largeur = largecranpix - gauchecranpix - 2 * regionprin.dx;
-    const int hauteur = hautecranpix - hautbordecranpix - regionprin.dy - regionprin.dx;
+void ajustereglesecran(int largeur, int hauteur) {
     const int dpi = std::min({dpilayout, largeur * dpilayout / fenetreglewid, hauteur * dpilayout / fenetreglehgt});
     dpireglesvue = static_cast<std::int16_t>(std::max(dpi, dpiminimum));
 }

@@ -6,8 +6,8 @@
 // inch, so that the page and its buttons stay on the screen.
 extern std::int16_t dpireglesvue;
 
-// Chooses dpireglesvue for the usable screen measured last and the window's frame.
-void ajustereglesecran();
+// Chooses dpireglesvue for the room the usable screen leaves the rules client area.
+void ajustereglesecran(int largeur, int hauteur);
 // The rules client area at dpireglesvue.
 std::int16_t reglewidvue();
 std::int16_t reglehgtvue();

@@ -81,7 +81,8 @@ void mesurecran() {
 void mainwinposornot() {
     const unsigned show = prinafficher ? pos_show : pos_hide;
     if (mode == 5) {
-        ajustereglesecran();
+        ajustereglesecran(largecranpix - gauchecranpix - 2 * regionprin.dx,
+                          hautecranpix - hautbordecranpix - regionprin.dy - regionprin.dx);
         placeboutonsregles();
         const auto largeur = static_cast<std::int16_t>(2 * regionprin.dx + reglewidvue());
         const auto hauteur = static_cast<std::int16_t>(regionprin.dy + reglehgtvue() + regionprin.dx);
