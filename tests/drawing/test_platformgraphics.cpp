@@ -139,6 +139,50 @@ TEST(drawcontext, aPaintContextDrawsOnTheClientArea) {
 
 namespace {
 
+// Two copies of a bitmap, the second marked with a line; the box where they differ, looked for
+// in a box (empty: everywhere).
+pixelbox differencede(double ratio, dcpoint from, dcpoint to, pixelbox within) {
+    setdrawingratio(ratio);
+    const gdihandle one = createbitmap(60, 40);
+    const gdihandle two = createbitmap(60, 40);
+    const dchandle dc = creatememdc();
+    selectobject(dc, two);
+    const gdihandle pen = createpen(1, rgb(255, 255, 255));
+    selectobject(dc, pen);
+    line(dc, from.x, from.y, to.x, to.y);
+    deletedc(dc);
+    deleteobject(pen);
+    pixelbox changed;
+    bitmapdifference(two, one, within, changed);
+    deleteobject(one);
+    deleteobject(two);
+    setdrawingratio(1);
+    return changed;
+}
+
+TEST(gdiobjects, theDifferenceOfTwoBitmapsIsTheBoxOfTheLogicalPixelsThatChanged) {
+    startoffscreen();
+    const pixelbox nowhere{};
+    EXPECT_EQ(differencede(1, {10, 5}, {20, 5}, nowhere), (pixelbox{10, 5, 11, 1}));
+    EXPECT_EQ(differencede(2, {10, 5}, {20, 5}, nowhere), (pixelbox{10, 5, 11, 1})) << "whole logical pixels";
+    EXPECT_EQ(differencede(1, {10, 5}, {10, 30}, pixelbox{0, 0, 60, 20}), (pixelbox{10, 5, 1, 15}))
+        << "only inside the box";
+    EXPECT_TRUE(differencede(1, {10, 5}, {20, 5}, pixelbox{30, 0, 30, 40}).empty());
+
+    const gdihandle same = createbitmap(60, 40);
+    const gdihandle other = createbitmap(60, 40);
+    const gdihandle bigger = createbitmap(61, 40);
+    pixelbox changed{1, 1, 1, 1};
+    EXPECT_FALSE(bitmapdifference(same, other, nowhere, changed));
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(bitmapdifference(same, bigger, nowhere, changed));
+    EXPECT_EQ(changed, (pixelbox{0, 0, 60, 40})) << "another size: all of it";
+    EXPECT_TRUE(bitmapdifference(same, 0, nowhere, changed));
+    EXPECT_EQ(changed, (pixelbox{0, 0, 60, 40}));
+    for (const gdihandle b : {same, other, bigger})
+        deleteobject(b);
+}
+
 TEST(gdiobjects, pngPicturesLoadWithTheirSizeAndPixels) {
     startoffscreen();
     const dchandle dc = creatememdc();
