@@ -12,7 +12,9 @@ class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Emptied first: an earlier run with the same process number may have left it.
         dir = fs::temp_directory_path() / ("tikoplatform" + std::to_string(getpid()));
+        fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

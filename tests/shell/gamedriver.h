@@ -13,21 +13,34 @@
 #include <QImage>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 // The game driven headless through WindProc, as the platform's events would drive it.
 
-// Starts the game once per program in an empty folder of its own, so no settings file is read and
-// nothing is left in the working folder; false when it could not start.
-inline bool demarrejeuvide(const char *prefix) {
+// Starts the game once per program in a new empty folder of its own, removed when the program
+// ends, holding the settings file given (none when empty); false when it could not start. The
+// folder's name is never reused: a folder named after the process would hold the files of an
+// earlier run with the same process number.
+inline bool demarrejeuvide(const char *prefix, const std::string &reglages = {}) {
     if (hwndmainwin != nullptr)
         return true;
-    const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0)
+    static std::string dossier;
+    std::string modele = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
+    if (::mkdtemp(modele.data()) == nullptr)
+        return false;
+    dossier = modele;
+    std::atexit([] {
+        std::error_code ignore;
+        std::filesystem::remove_all(dossier, ignore);
+    });
+    if (!reglages.empty())
+        std::ofstream(std::filesystem::path(dossier) / "TIKO101.TXT", std::ios::binary) << reglages;
+    if (chdir(dossier.c_str()) != 0)
         return false;
     startoffscreen();
     return demarrejeu(0);

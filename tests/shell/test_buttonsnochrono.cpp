@@ -7,9 +7,6 @@
 #include "shell/shellstate.h"
 #include "tests/shell/gamedriver.h"
 
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -26,10 +23,7 @@ int haut(winhandle control) {
 
 // A settings file that turns the chronometer off: the column is 15 pixels shorter below "0".
 TEST(ButtonsWithoutChronometer, NoChronometerStaticAndTheLastButtonsHigher) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tikonochro" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "TIKO101.TXT") << "***-TIKO101-***\nchro=0\n";
-    ASSERT_TRUE(demarrejeuvide("tikonochro"));
+    ASSERT_TRUE(demarrejeuvide("tikonochro", "***-TIKO101-***\nchro=0\n"));
     ASSERT_TRUE(fenetreexposee());
     EXPECT_EQ(avechrono, 0);
     EXPECT_EQ(hbtchrono, nullptr);
@@ -39,5 +33,4 @@ TEST(ButtonsWithoutChronometer, NoChronometerStaticAndTheLastButtonsHigher) {
     EXPECT_EQ(haut(hboutquit), 430);
     EXPECT_EQ(ysuibou, 450);
     EXPECT_TRUE(iswinvisible(hboutquit));
-    std::filesystem::remove_all(folder);
 }

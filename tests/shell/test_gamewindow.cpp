@@ -239,6 +239,8 @@ TEST_F(GameWindow, GridButtonAnsweredNoKeepsTheGridAndYesLoadsIt) {
 TEST(ControleNomExe, DeletesOnlyAnEarlierCopyOfThisProgram) {
     setsteppedticks(0);
     const auto folder = std::filesystem::temp_directory_path() / ("tikokill" + std::to_string(getpid()));
+    // Emptied first: an earlier run with the same process number may have left it.
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "dossier");
     const auto ici = std::filesystem::current_path();
     std::filesystem::current_path(folder);
