@@ -1,6 +1,7 @@
 #include "platform/beep.h"
 
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -20,6 +22,36 @@ constexpr unsigned ramp = rate / 500; // 2 ms fade at both ends against clicks
 
 // The library reports a missing card on stderr; the program stays silent instead.
 void quietalsa(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library's calls, looked up when the first tone is played: a game that never beeps
+// neither loads nor maps it.
+struct alsacalls {
+    decltype(&snd_lib_error_set_handler) seterrorhandler = nullptr;
+    decltype(&snd_pcm_open) open = nullptr;
+    decltype(&snd_pcm_nonblock) nonblock = nullptr;
+    decltype(&snd_pcm_set_params) setparams = nullptr;
+    decltype(&snd_pcm_close) close = nullptr;
+    decltype(&snd_pcm_prepare) prepare = nullptr;
+    decltype(&snd_pcm_writei) writei = nullptr;
+    decltype(&snd_pcm_recover) recover = nullptr;
+    decltype(&snd_pcm_drain) drain = nullptr;
+
+    // False when the library or one of its calls is missing: the game stays silent then.
+    bool load()
+    {
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr)
+            return false;
+        const auto find = [library](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            return call != nullptr;
+        };
+        return find(seterrorhandler, "snd_lib_error_set_handler") && find(open, "snd_pcm_open")
+            && find(nonblock, "snd_pcm_nonblock") && find(setparams, "snd_pcm_set_params")
+            && find(close, "snd_pcm_close") && find(prepare, "snd_pcm_prepare") && find(writei, "snd_pcm_writei")
+            && find(recover, "snd_pcm_recover") && find(drain, "snd_pcm_drain");
+    }
+};
 
 // The one handle on the "default" device, opened at the first tone; a device that cannot be
 // opened is not asked again.
@@ -37,7 +69,7 @@ public:
         std::int16_t chunk[1024];
         unsigned done = 0;
         int recoveries = 0;
-        bool played = snd_pcm_prepare(pcm) == 0;
+        bool played = alsa.prepare(pcm) == 0;
         while (played && done < frames) {
             const unsigned count = std::min<unsigned>(frames - done, 1024);
             for (unsigned k = 0; k < count; ++k) {
@@ -46,32 +78,35 @@ public:
                 const double phase = 2.0 * std::numbers::pi * frequency * n / rate;
                 chunk[k] = static_cast<std::int16_t>(amplitude * fade * std::sin(phase));
             }
-            const snd_pcm_sframes_t written = snd_pcm_writei(pcm, chunk, count);
+            const snd_pcm_sframes_t written = alsa.writei(pcm, chunk, count);
             if (written >= 0)
                 done += static_cast<unsigned>(written);
-            else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0 || ++recoveries > 5)
+            else if (alsa.recover(pcm, static_cast<int>(written), 1) < 0 || ++recoveries > 5)
                 played = false;
         }
         if (played)
-            snd_pcm_drain(pcm);
+            alsa.drain(pcm);
         return played;
     }
 
 private:
     void open()
     {
-        snd_lib_error_set_handler(quietalsa);
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        if (!alsa.load())
+            return;
+        alsa.seterrorhandler(quietalsa);
+        if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             pcm = nullptr;
             return;
         }
-        if (snd_pcm_nonblock(pcm, 0) != 0
-            || snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1, 50000) != 0) {
-            snd_pcm_close(pcm);
+        if (alsa.nonblock(pcm, 0) != 0
+            || alsa.setparams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1, 50000) != 0) {
+            alsa.close(pcm);
             pcm = nullptr;
         }
     }
 
+    alsacalls alsa;
     bool tried = false;
     snd_pcm_t* pcm = nullptr;
 };
