@@ -2,6 +2,7 @@
 
 #include "platform/gditable.h"
 #include "platform/qtext.h"
+#include "platform/shapestamps.h"
 #include "platform/windowobject.h"
 
 #include <QFontMetrics>
@@ -111,9 +112,13 @@ QRect boxof(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) 
 
 // A line of an odd width covers the pixels right of and below its coordinates; on a denser
 // surface its middle goes there too, so it fills whole pixels of the picture as at ratio 1.
-void oddpenshift(QPainter &painter) {
+bool oddpen(const QPainter &painter) {
     const int width = std::max(1, qRound(painter.pen().widthF()));
-    if (painter.device()->devicePixelRatioF() != 1 && width % 2 == 1)
+    return painter.device()->devicePixelRatioF() != 1 && width % 2 == 1;
+}
+
+void oddpenshift(QPainter &painter) {
+    if (oddpen(painter))
         painter.translate(0.5, 0.5);
 }
 
@@ -300,7 +305,7 @@ void polygon(dchandle dc, const dcpoint *points, std::int16_t count) {
 void ellipse(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     const QRect box = boxof(x1, y1, x2, y2);
     dcpainter p(findcontext(dc));
-    if (p.active() && box.width() >= 0 && box.height() >= 0)
+    if (p.active() && box.width() >= 0 && box.height() >= 0 && !stampellipse(p.painter, box))
         p.painter.drawEllipse(box);
 }
 
@@ -313,7 +318,7 @@ void rectangle(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
 
 void line(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     dcpainter p(findcontext(dc));
-    if (!p.active())
+    if (!p.active() || stampline(p.painter, QLine(x1, y1, x2, y2), oddpen(p.painter)))
         return;
     oddpenshift(p.painter);
     p.painter.drawLine(x1, y1, x2, y2);
