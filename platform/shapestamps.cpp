@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <compare>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -29,21 +31,54 @@ class stampkey {
 };
 
 constexpr std::size_t moststamps = 256;
+constexpr int bandrows = 16;
 
-std::map<stampkey, QImage> &stamps() {
-    static auto *cache = new std::map<stampkey, QImage>;
+// A few rows of a stamp cut to the columns that hold its pixels, so that copying a long slanted
+// line does not blend the empty corners of its box; offset: from the stamp's corner, in device
+// pixels.
+class stampband {
+  public:
+    QPoint offset;
+    QImage piece;
+};
+
+std::map<stampkey, std::vector<stampband>> &stamps() {
+    static auto *cache = new std::map<stampkey, std::vector<stampband>>;
     return *cache;
+}
+
+std::vector<stampband> bandsof(const QImage &picture) {
+    std::vector<stampband> bands;
+    for (int top = 0; top < picture.height(); top += bandrows) {
+        const int rows = std::min(bandrows, picture.height() - top);
+        int left = picture.width();
+        int right = -1;
+        for (int y = top; y < top + rows; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (line[x] != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        if (right < left)
+            continue;
+        bands.push_back({QPoint(left, top), picture.copy(left, top, right - left + 1, rows)});
+    }
+    return bands;
 }
 
 bool opaque(const QColor &c) {
     return c.alpha() == 255;
 }
 
-// Only a ratio of 2 keeps every logical coordinate a whole device pixel in exact arithmetic;
+// Only a ratio of 2 keeps every logical coordinate a whole device pixel in exact arithmetic, and
+// the stamps are placed in the surface's own coordinates;
 // only opaque solid pens and brushes without antialiasing cover pixels wholly or not at all.
 bool stampable(const QPainter &painter) {
     const QTransform device = painter.deviceTransform();
-    if (device.type() != QTransform::TxScale || device.m11() != 2 || device.m22() != 2)
+    if (device.type() != QTransform::TxScale || device.m11() != 2 || device.m22() != 2 ||
+        !painter.worldTransform().isIdentity())
         return false;
     if (painter.testRenderHint(QPainter::Antialiasing) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
@@ -93,10 +128,14 @@ void stampat(QPainter &painter, const stampkey &key, QPoint anchor, QRect reach,
         maker.setBrush(painter.brush());
         draw(maker);
         maker.end();
-        picture.setDevicePixelRatio(ratio);
-        found = stamps().emplace(key, std::move(picture)).first;
+        found = stamps().emplace(key, bandsof(picture)).first;
     }
-    painter.drawImage(corner, found->second);
+    // Undoing the ratio leaves the painter on device pixels, where Qt copies without scaling.
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    for (const stampband &band : found->second)
+        painter.drawImage(corner * ratio + band.offset, band.piece);
+    painter.restore();
 }
 
 } // namespace

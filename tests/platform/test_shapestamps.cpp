@@ -98,7 +98,7 @@ TEST(ShapeStamps, SamePixelsAsDrawingAtRatioTwoWhereverTheStampWasMade)
     }
 }
 
-TEST(ShapeStamps, OtherRatiosAndBlendedPensAreDrawnDirectly)
+TEST(ShapeStamps, OtherRatiosBlendedPensAndMovedPaintersAreDrawnDirectly)
 {
     startoffscreen();
     for (const qreal ratio : {1.0, 1.5, 3.0}) {
@@ -113,6 +113,9 @@ TEST(ShapeStamps, OtherRatiosAndBlendedPensAreDrawnDirectly)
     painter.setPen(QPen(QColor(0, 0, 0, 128), 1));
     EXPECT_FALSE(stampline(painter, QLine(10, 10, 30, 10), true));
     painter.setPen(QPen(Qt::black, 1));
+    painter.translate(3, 3);
+    EXPECT_FALSE(stampellipse(painter, QRect(10, 10, 9, 9)));
+    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
     EXPECT_FALSE(stampellipse(painter, QRect(10, 10, 9, 9)));
 }
