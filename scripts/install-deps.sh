@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
+  qt6-base-dev qt6-base-dev-tools libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
