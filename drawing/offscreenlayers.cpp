@@ -4,7 +4,6 @@
 #include "drawing/drawingobjects.h"
 #include "platform/window.h"
 
-gdihandle fenetrefond = 0;
 gdihandle grillefond = 0;
 gdihandle grilletout = 0;
 gdihandle grilleavant = 0;
@@ -66,6 +65,18 @@ gdihandle surfacesuivante(pixelbox &acouvrir) {
     return createbitmapunfilled(largeur(), hauteur());
 }
 
+// A layer holding the window background: the screen colour inside a 1-pixel black frame. It is
+// drawn afresh for each grid background rather than kept, since it costs a layer's memory.
+gdihandle fondfenetre() {
+    const gdihandle layer = createbitmap(largeur(), hauteur());
+    const dchandle dc = creatememdc();
+    selectobject(dc, layer);
+    mabrosse.set(dc, createsolidbrush(fondecran));
+    rectangle(dc, 0, 0, largeur(), hauteur());
+    deletedc(dc);
+    return layer;
+}
+
 void supprime(gdihandle &layer, bool &created) {
     deleteobject(layer);
     layer = 0;
@@ -85,13 +96,7 @@ void creafenetrefondtaille(std::int32_t width, std::int32_t height) {
     fenfondwid = width;
     fenfondhgt = height;
     killfenetrefond();
-    fenetrefond = createbitmap(largeur(), hauteur());
     fenfondcreated = true;
-    const dchandle dc = creatememdc();
-    selectobject(dc, fenetrefond);
-    mabrosse.set(dc, createsolidbrush(fondecran));
-    rectangle(dc, 0, 0, largeur(), hauteur());
-    deletedc(dc);
 }
 
 std::int16_t verifenetrefond(winhandle window, dchandle context) {
@@ -114,7 +119,7 @@ void creagrillefond(winhandle window, dchandle context) {
     if (!fenfondcreated)
         creafenetrefond(window, context);
     killgrillefond();
-    grillefond = copiecouche(fenetrefond);
+    grillefond = fondfenetre();
     grifondcreated = true;
 }
 
@@ -146,7 +151,7 @@ void killgrillefond() {
 void killfenetrefond() {
     if (!fenfondcreated)
         return;
-    supprime(fenetrefond, fenfondcreated);
+    fenfondcreated = false;
     killgrilletout();
     killgrillefond();
 }
@@ -218,6 +223,6 @@ bool boitechangee(pixelbox &changed) {
 }
 
 void verifratiocouches() {
-    if (fenfondcreated && bitmapratio(fenetrefond) != drawingratio())
+    if (grifondcreated && bitmapratio(grillefond) != drawingratio())
         killfenetrefond();
 }

@@ -8,11 +8,10 @@
 
 class clagripage;
 
-// The main window's picture in three window-sized layers: the window background, the grid's
-// background layer on a copy of it, and the full picture on a copy of that. A layer exists only
-// when every layer below it exists. The full picture composed before the last one is kept with
+// The main window's picture in layers: the window background (a plain frame and fill, known by
+// its size and drawn only into the layer above it), the grid's background layer drawn on it, and
+// the full picture on a copy of that. A layer exists only when every layer below it exists. The full picture composed before the last one is kept with
 // it: it tells what the last composition changed, and the next one is made on its surface.
-extern gdihandle fenetrefond;
 extern gdihandle grillefond;
 extern gdihandle grilletout;
 extern gdihandle grilleavant;

@@ -48,14 +48,14 @@ void paint(winhandle window, gridscene &scene) {
 
 } // namespace
 
-TEST_F(layerwindow, FullPictureWithNoLayerMakesAllThree) {
+TEST_F(layerwindow, FullPictureWithNoLayerMakesThemAll) {
     creagrilletout(window, 0);
     EXPECT_TRUE(fenfondcreated && grifondcreated && gritoutcreated);
     std::int16_t w = 0, h = 0;
     getclientsize(window, w, h);
     EXPECT_EQ(fenfondwid, w);
     EXPECT_EQ(fenfondhgt, h);
-    for (gdihandle layer : {fenetrefond, grillefond, grilletout}) {
+    for (gdihandle layer : {grillefond, grilletout}) {
         EXPECT_EQ(side(layer), w);
         EXPECT_EQ(bitmappixel(layer, 0, 0), rgb(0, 0, 0)) << "a 1-pixel black frame";
         EXPECT_EQ(bitmappixel(layer, 1, 1), cyan);
@@ -74,7 +74,8 @@ TEST_F(layerwindow, DroppingALayerDropsThoseAboveIt) {
     EXPECT_FALSE(gritoutcreated);
     killfenetrefond();
     EXPECT_FALSE(fenfondcreated || grifondcreated || gritoutcreated);
-    EXPECT_EQ(fenetrefond, 0u);
+    EXPECT_EQ(grillefond, 0u);
+    EXPECT_EQ(grilletout, 0u);
 }
 
 TEST_F(layerwindow, TwoPaintsDrawTheGridBackgroundOnce) {
@@ -104,7 +105,7 @@ TEST_F(layerwindow, TwoPaintsDrawTheGridBackgroundOnce) {
     EXPECT_EQ(atcell(grilletout), jauneclair);
 }
 
-TEST_F(layerwindow, ResizeRemakesAllThreeAtTheNewSize) {
+TEST_F(layerwindow, ResizeRemakesThemAllAtTheNewSize) {
     EXPECT_EQ(verifenetrefond(window, 0), 1);
     creagrilletout(window, 0);
     EXPECT_EQ(verifenetrefond(window, 0), 0) << "same size: kept";
@@ -117,7 +118,6 @@ TEST_F(layerwindow, ResizeRemakesAllThreeAtTheNewSize) {
     EXPECT_TRUE(fenfondcreated);
     EXPECT_FALSE(grifondcreated || gritoutcreated);
     creagrilletout(window, 0);
-    EXPECT_EQ(side(fenetrefond), w);
     EXPECT_EQ(side(grillefond), w);
     EXPECT_EQ(side(grilletout), w);
 }
