@@ -305,6 +305,14 @@ void showwin(winhandle window, bool show)
         window->widget->setVisible(show);
 }
 
+void releasewinbuffer(winhandle window)
+{
+    if (!alive(window) || window->widget->isVisible())
+        return;
+    if (auto* frame = dynamic_cast<frameview*>(window->widget.data()))
+        frame->releasenative();
+}
+
 bool iswinvisible(winhandle window)
 {
     return alive(window) && window->widget->isVisible();

@@ -78,6 +78,8 @@ enum posflag : unsigned {
 void setwinpos(winhandle window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                unsigned flags);
 void showwin(winhandle window, bool show);
+// A hidden top-level window lets go of its screen buffer until it is shown again.
+void releasewinbuffer(winhandle window);
 bool iswinvisible(winhandle window);
 void enablewin(winhandle window, bool enable);
 bool iswinenabled(winhandle window);

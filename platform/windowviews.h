@@ -16,6 +16,9 @@ public:
     winhandle object;
     bool framed;
 
+    // Gives back the native window and its back buffer; showing the window makes them again.
+    void releasenative() { destroy(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -82,6 +82,8 @@ void clafendemarrage::simplaffidem(bool show) {
     } else if (!show && visible) {
         visible = false;
         showwin(fenetre, false);
+        // Shown only while a grid loads: its buffer is not kept in between.
+        releasewinbuffer(fenetre);
     }
 }
 
