@@ -57,6 +57,13 @@ bool istoplevel(winhandle window)
     return window->parent == nullptr;
 }
 
+// The caption band shows the title and, at the right end of what the outline keeps of it, the
+// boxes; the client area needs no paint for either.
+void repaintcaption(winhandle window)
+{
+    window->widget->update(0, 0, window->widget->width(), window->dy);
+}
+
 // The client area inside the frame; done here since a hidden window gets no resize events.
 void fitclient(winhandle window)
 {
@@ -232,8 +239,7 @@ void setwintext(winhandle window, const char* text)
     const QString t = qtext(text);
     if (istoplevel(window)) {
         window->widget->setWindowTitle(t);
-        // Only the caption band shows the title; the client area needs no paint for it.
-        window->widget->update(0, 0, window->widget->width(), window->dy);
+        repaintcaption(window);
     } else if (auto* button = qobject_cast<QAbstractButton*>(window->widget.data())) {
         button->setText(t);
     } else if (auto* label = qobject_cast<QLabel*>(window->widget.data())) {
@@ -419,6 +425,7 @@ void setwinregion(winhandle window, const QRegion& region)
     // outline uncovers from the window's own picture.
     window->widget->winId();
     window->widget->windowHandle()->setMask(outline);
+    repaintcaption(window);
 }
 
 void clearwinregion(winhandle window)
@@ -427,6 +434,7 @@ void clearwinregion(winhandle window)
         return;
     window->outline = QRegion();
     window->widget->windowHandle()->setMask(QRegion());
+    repaintcaption(window);
 }
 
 QRegion winregion(winhandle window)

@@ -448,8 +448,24 @@ TEST_F(WindowTest, CaptionBoxesStandInThePartOfTheCaptionTheOutlineKeeps)
     winhandle other = createwin("closer", "", style_framed, 0, 0, 400, 300);
     setwinpos(other, 0, 0, 400, 300, pos_show);
     QWidget* frame = windowwidget(other);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QCoreApplication::processEvents();
+    // The boxes move with the outline: a new outline has the caption band painted again.
+    class paintwatch : public QObject {
+    public:
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch;
+    frame->installEventFilter(&watch);
     // Only a strip of the caption band is kept, as during play.
     setwinregion(other, QRegion(26, 0, 110, 32) + QRegion(36, 32, 50, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.painted.contains(QRect(6, 6, 388, 26)); }, 2000));
+    frame->removeEventFilter(&watch);
     received.clear();
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(400 - 6 - 8, 14)); // where the box is unmasked
     EXPECT_TRUE(only(msg_close).empty());
