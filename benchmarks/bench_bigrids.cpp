@@ -1,32 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
+#include "benchmarks/biggrids.h"
 #include "foundation/lichati.h"
 #include "grid/clagripagebase.h"
 #include "lattice/topology.h"
 #include "tools/authoring/comptesolutions.h"
-#include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/gridload.h"
 
-// Grids of about 250, 1000 and 3000 cells kept in benchmarks/grids: shapes made by
-// tools/benchgrids/disc.py and puzzles made from them by "tikogrid make". The time per cell
-// across the three sizes shows how each step grows.
+// The time per cell across the three sizes shows how each step grows.
 
 namespace {
-
-const char *const shapes[] = {"disc-250.txt", "disc-1000.txt", "disc-3000.txt"};
-const char *const puzzles[] = {"puzzle-250.txt", "puzzle-1000.txt", "puzzle-3000.txt"};
-
-void lis(const char *file, lichati &lines) {
-    std::ifstream in(std::string(TIKO_BENCH_GRIDS) + "/" + file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    lines.clear();
-    lignesdutexte(bytes, lines);
-}
 
 void tailles(benchmark::internal::Benchmark *b) { b->DenseRange(0, 2); }
 
@@ -39,7 +25,7 @@ std::string nouveaunom() {
 void BM_Topology(benchmark::State &state) {
     globinittikotopo();
     lichati lines;
-    lis(shapes[state.range(0)], lines);
+    lisgrille(bigshapes[state.range(0)], lines);
     clagritiko g;
     g.setfromgrivecdef(lines);
     std::int16_t cells = 0;
@@ -63,7 +49,7 @@ BENCHMARK(BM_Topology)->Apply(tailles)->Unit(benchmark::kMillisecond);
 
 void BM_Model(benchmark::State &state) {
     lichati lines;
-    lis(shapes[state.range(0)], lines);
+    lisgrille(bigshapes[state.range(0)], lines);
     std::int16_t cells = 0;
     for (auto _ : state) {
         clagripagebase page;
@@ -79,7 +65,7 @@ BENCHMARK(BM_Model)->Apply(tailles)->Unit(benchmark::kMillisecond);
 // The seven levels through one page, as "tikogrid check" runs them, with the solution counts.
 void BM_Check(benchmark::State &state) {
     lichati lines;
-    lis(puzzles[state.range(0)], lines);
+    lisgrille(bigpuzzles[state.range(0)], lines);
     std::int16_t cells = 0;
     for (auto _ : state) {
         clagripagebase page;

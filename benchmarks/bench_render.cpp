@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "benchmarks/biggrids.h"
 #include "benchmarks/parallelogram.h"
 #include "drawing/mousecursors.h"
 #include "drawing/offscreenlayers.h"
@@ -24,7 +25,8 @@ std::int16_t cote(const lichati &lines, std::int16_t size) {
     return static_cast<std::int16_t>(std::max(frame.right - frame.left, frame.top - frame.bottom) + 20);
 }
 
-// A parallelogram grid centred on a surface just large enough, with layers of that surface's size.
+// A grid (a parallelogram, or one of the kept big grids) centred on a surface just large enough,
+// with layers of that surface's size.
 class scenebench {
   public:
     lichati lines;
@@ -33,6 +35,23 @@ class scenebench {
 
     scenebench(int k, std::int16_t size) {
         parallelogramme(lines, k);
+        prepare(size);
+    }
+    scenebench(const char *file, std::int16_t size) {
+        lisgrille(file, lines);
+        prepare(size);
+    }
+    ~scenebench() { killfenetrefond(); }
+    scenebench(const scenebench &) = delete;
+    scenebench &operator=(const scenebench &) = delete;
+
+    void avantplan() {
+        scene->page.dessingrifin(scene->surface.device, 0, bleu, bleu);
+        scene->page.setlocagrille(scene->surface.device);
+    }
+
+  private:
+    void prepare(std::int16_t size) {
         const std::int16_t side = cote(lines, size);
         scene.emplace(lines, size, side);
         clagripage &page = scene->page;
@@ -46,12 +65,6 @@ class scenebench {
         killfenetrefond();
         creafenetrefondtaille(side, side);
     }
-    ~scenebench() { killfenetrefond(); }
-
-    void avantplan() {
-        scene->page.dessingrifin(scene->surface.device, 0, bleu, bleu);
-        scene->page.setlocagrille(scene->surface.device);
-    }
 };
 
 // Sides 4, 8 and 13: 50, 162 and 392 cells, at size 40.
@@ -64,6 +77,19 @@ void BM_BothLayers(benchmark::State &state) {
     state.counters["cells"] = bench.cells;
 }
 BENCHMARK(BM_BothLayers)->Arg(4)->Arg(8)->Arg(13)->Unit(benchmark::kMillisecond);
+
+// The discs of about 250, 1000 and 3000 cells at size 20: both layers, and the time per cell.
+void BM_BigGridLayers(benchmark::State &state) {
+    scenebench bench(bigshapes[state.range(0)], 20);
+    for (auto _ : state) {
+        bench.scene->page.dessingrifond(bench.scene->surface.device, 0, bleu, bleu);
+        bench.avantplan();
+    }
+    state.counters["cells"] = bench.cells;
+    state.counters["per_cell"] = benchmark::Counter(bench.cells, benchmark::Counter::kIsIterationInvariantRate |
+                                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BigGridLayers)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Side 9: 200 cells, about the largest built-in grid, at sizes 40 and 70.
 void tailles(benchmark::internal::Benchmark *b) {
