@@ -27,7 +27,7 @@ python3 bus.py "$folder/bus" "$folder/log" & bus=$!
 while [ ! -S bus ]; do sleep 0.1; done
 DBUS_SESSION_BUS_ADDRESS="unix:path=$folder/bus" QT_QPA_PLATFORM=xcb "$game" & pid=$!
 if [ "$1" = window ]; then
-  main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+  . "$mainwindowsh"; main=$(mainwindow)
   xdotool windowfocus "$main" key 3 2>/dev/null
 fi
 sleep 3

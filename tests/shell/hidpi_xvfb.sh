@@ -16,17 +16,7 @@ rm -f TIKO101.TXT
 [ "$2" = large ] && printf '***-TIKO101-***\nver=3.5\ngri=3\ntca=70\n' > TIKO101.TXT && cp TIKO101.TXT asked.txt
 [ "$1" = openbox ] && { openbox >/dev/null 2>&1 & sleep 1; }
 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "$game" & pid=$!
-# The start-up window bears the program's name too and lets its X window go once hidden: wait for
-# the main window, the one taller than it.
-main=""; tries=0
-while [ -z "$main" ] && [ $tries -lt 60 ]; do
-  sleep 0.5; tries=$((tries + 1))
-  for w in $(xdotool search --onlyvisible --name TIKO101 2>/dev/null); do
-    HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "$HEIGHT" -gt 400 ] && { main=$w; break; }
-  done
-done
+. "$mainwindowsh"; main=$(mainwindow)
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$main")"
 echo "window $X $Y $WIDTH $HEIGHT"

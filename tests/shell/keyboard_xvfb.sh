@@ -9,7 +9,7 @@ export game folder
 cat > "$folder/run.sh" <<'SCRIPT'
 cd "$folder"
 QT_QPA_PLATFORM=xcb "$game" & pid=$!
-main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+. "$mainwindowsh"; main=$(mainwindow)
 sleep 1
 magenta() { import -window root "$folder/shot.png"; convert "$folder/shot.png" -crop 17x17+256+124 txt:- | grep -ci "#FF00FF"; }
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"

@@ -14,7 +14,7 @@ magenta() { convert "$folder/shot.png" -crop 17x17+235+196 txt:- | grep -ci "#FF
 chrono() { convert "$folder/shot.png" -crop 44x16+104+466 txt:- | md5sum; }
 start() {
   QT_QPA_PLATFORM=xcb "$game" & pid=$!
-  main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+  . "$mainwindowsh"; main=$(mainwindow)
   sleep 1.2
   shot
 }

@@ -13,7 +13,7 @@ cd "$folder"
 [ "$1" = openbox ] && { openbox >/dev/null 2>&1 & sleep 1; }
 printf '***-TIKO101-***\nver=3.5\ngri=1\ntps1=3725\n' > TIKO101.TXT
 QT_QPA_PLATFORM=xcb "$game" & pid=$!
-main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+. "$mainwindowsh"; main=$(mainwindow)
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$main")"
 wx=$X; wy=$Y
