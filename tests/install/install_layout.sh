@@ -42,12 +42,13 @@ unreachable=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$usr/lib/g
   fail "with a display that cannot be reached: '$unreachable'"
 
 mkdir "$tmp/start" "$tmp/home"
-export usr tmp
+mainwindowsh="$(cd "$(dirname "$0")/../shell" && pwd)/mainwindow.sh"
+export usr tmp mainwindowsh
 cat > "$tmp/run.sh" <<'SCRIPT'
 cd "$tmp/start"
 # As on a Wayland session with XWayland: the launcher asks Qt for X11.
 HOME="$tmp/home" XDG_DATA_HOME= WAYLAND_DISPLAY=wayland-tiko env -u QT_QPA_PLATFORM "$usr/games/tiko101" & pid=$!
-main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+. "$mainwindowsh"; main=$(mainwindow)
 sleep 1.2
 echo "platform $(tr '\0' '\n' < /proc/$pid/environ | grep '^QT_QPA_PLATFORM=')"
 echo "icon $(xprop -id "$main" _NET_WM_ICON | head -c 40)"
