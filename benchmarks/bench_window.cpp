@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/messagebox.h"
+#include "platform/windowobject.h"
 #include "shell/playinput.h"
 #include "tests/shell/gamedriver.h"
 
@@ -42,6 +43,18 @@ std::int16_t casevide(std::int16_t &allowed) {
     return 0;
 }
 
+// When the main window's first paint returned: on a screen its picture goes out then, and what the
+// paint leaves for later (posted messages) is not part of it.
+horloge::time_point premierepeinture{};
+winproc procjeu = nullptr;
+
+long procchrono(winhandle window, unsigned message, wparam w, lparam l) {
+    const long result = procjeu(window, message, w, l);
+    if (message == msg_paint && premierepeinture == horloge::time_point{})
+        premierepeinture = horloge::now();
+    return result;
+}
+
 // The child: start-up (the platform, the window, the grid) to the first painted window, in an
 // empty folder so that no settings file is read; then clicks placing a number in an empty cell,
 // each with the paint it asks for, the value taken back between them; then grid buttons, each
@@ -50,10 +63,16 @@ int mesureenfant(const char *ratio, int clics, int grilles) {
     setenv("QT_SCALE_FACTOR", ratio, 1);
     messageboxhook().answer = [](const boxcall &) { return short{answer_yes}; };
     const auto start = horloge::now();
-    if (!jeuaffiche("tikobench"))
+    if (!demarrejeuvide("tikobench"))
+        return 1;
+    procjeu = hwndmainwin->proc;
+    hwndmainwin->proc = procchrono;
+    if (!fenetreexposee())
         return 1;
     updatewin(hwndmainwin);
-    std::printf("startup %.9f\n", depuis(start));
+    if (premierepeinture == horloge::time_point{})
+        premierepeinture = horloge::now();
+    std::printf("startup %.9f\n", std::chrono::duration<double>(premierepeinture - start).count());
 
     std::int16_t allowed = 0;
     const std::int16_t cell = casevide(allowed);

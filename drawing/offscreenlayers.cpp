@@ -10,6 +10,7 @@ gdihandle grilleavant = 0;
 bool fenfondcreated = false;
 bool grifondcreated = false;
 bool gritoutcreated = false;
+bool fondattendu = false;
 std::int32_t fenfondwid = 0;
 std::int32_t fenfondhgt = 0;
 colour fondecran = rgb(0, 255, 255);
@@ -53,7 +54,7 @@ gdihandle surfacesuivante(pixelbox &acouvrir) {
     std::int16_t w = 0;
     std::int16_t h = 0;
     if (bitmapsize(grilleavant, w, h) && w == largeur() && h == hauteur() &&
-        bitmapratio(grilleavant) == bitmapratio(grillefond)) {
+        bitmapratio(grilleavant) == drawingratio()) {
         const gdihandle surface = grilleavant;
         grilleavant = 0;
         acouvrir = !bornes.empty() && bornesavant == bornes ? bornes : tout;
@@ -65,16 +66,30 @@ gdihandle surfacesuivante(pixelbox &acouvrir) {
     return createbitmapunfilled(largeur(), hauteur());
 }
 
-// A layer holding the window background: the screen colour inside a 1-pixel black frame. It is
-// drawn afresh for each grid background rather than kept, since it costs a layer's memory.
-gdihandle fondfenetre() {
-    const gdihandle layer = createbitmap(largeur(), hauteur());
+// The window background, the screen colour inside a 1-pixel black frame, drawn over the whole
+// bitmap in a context of its own, with the grid background on it when a page (and its device) is
+// given. It is drawn afresh under each grid background rather than kept, since it costs a layer's
+// memory. The foreground is drawn in another context: it counts on a context's first pen and brush.
+void dessinefond(gdihandle layer, clagripage *page, cladevout *device) {
     const dchandle dc = creatememdc();
     selectobject(dc, layer);
     mabrosse.set(dc, createsolidbrush(fondecran));
     rectangle(dc, 0, 0, largeur(), hauteur());
+    if (page != nullptr) {
+        const dchandle ancien = device->dc;
+        device->dc = dc;
+        page->dessingrifond(*device, 0, bleu, bleu);
+        device->dc = ancien;
+    }
     deletedc(dc);
-    return layer;
+}
+
+// A new grid background layer, drawn from the page when one is given.
+void nouveaufond(clagripage *page, cladevout *device) {
+    killgrillefond();
+    grillefond = createbitmapunfilled(largeur(), hauteur());
+    grifondcreated = true;
+    dessinefond(grillefond, page, device);
 }
 
 void supprime(gdihandle &layer, bool &created) {
@@ -118,9 +133,7 @@ std::int16_t verifenetrefond(winhandle window, dchandle context) {
 void creagrillefond(winhandle window, dchandle context) {
     if (!fenfondcreated)
         creafenetrefond(window, context);
-    killgrillefond();
-    grillefond = fondfenetre();
-    grifondcreated = true;
+    nouveaufond(nullptr, nullptr);
 }
 
 void creagrilletout(winhandle window, dchandle context) {
@@ -142,6 +155,7 @@ void killgrilletout() {
 }
 
 void killgrillefond() {
+    fondattendu = false;
     if (!grifondcreated)
         return;
     supprime(grillefond, grifondcreated);
@@ -157,25 +171,39 @@ void killfenetrefond() {
 }
 
 peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &page, cladevout &device) {
+    if (!fenfondcreated)
+        creafenetrefond(window, context);
+    // A second composition on the same background needs it as a layer.
+    gardegrillefond(page, device);
     peinturecouches paint;
     paint.ancien = device.dc;
-    paint.fond = creatememdc();
-    if (grifondcreated) {
-        selectobject(paint.fond, grillefond);
-    } else {
-        creagrillefond(window, context);
-        selectobject(paint.fond, grillefond);
-        device.dc = paint.fond;
-        page.dessingrifond(device, 0, bleu, bleu);
-    }
     pixelbox acouvrir;
     paint.surface = surfacesuivante(acouvrir);
+    if (!grifondcreated) {
+        // The first picture on a new background is drawn on it straight: the background layer
+        // is made afterwards, when there is time or when the next composition needs it.
+        dessinefond(paint.surface, &page, &device);
+        fondattendu = true;
+    }
     paint.tout = creatememdc();
     selectobject(paint.tout, paint.surface);
+    if (grifondcreated) {
+        paint.fond = creatememdc();
+        selectobject(paint.fond, grillefond);
+        bitblt(paint.tout, acouvrir.x, acouvrir.y, acouvrir.w, acouvrir.h, paint.fond, acouvrir.x, acouvrir.y);
+    }
     device.dc = paint.tout;
-    bitblt(paint.tout, acouvrir.x, acouvrir.y, acouvrir.w, acouvrir.h, paint.fond, acouvrir.x, acouvrir.y);
     setcliprect(paint.tout, bornes.x, bornes.y, bornes.w, bornes.h);
     return paint;
+}
+
+bool grillefondattendu() {
+    return fondattendu;
+}
+
+void gardegrillefond(clagripage &page, cladevout &device) {
+    if (fondattendu)
+        nouveaufond(&page, &device);
 }
 
 void fermecouches(peinturecouches &paint, cladevout &device) {
@@ -223,6 +251,7 @@ bool boitechangee(pixelbox &changed) {
 }
 
 void verifratiocouches() {
-    if (grifondcreated && bitmapratio(grillefond) != drawingratio())
+    const gdihandle made = grifondcreated ? grillefond : gritoutcreated ? grilletout : 0;
+    if (made != 0 && bitmapratio(made) != drawingratio())
         killfenetrefond();
 }

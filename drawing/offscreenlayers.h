@@ -10,8 +10,10 @@ class clagripage;
 
 // The main window's picture in layers: the window background (a plain frame and fill, known by
 // its size and drawn only into the layer above it), the grid's background layer drawn on it, and
-// the full picture on a copy of that. A layer exists only when every layer below it exists. The full picture composed before the last one is kept with
-// it: it tells what the last composition changed, and the next one is made on its surface.
+// the full picture on a copy of that. A layer exists only when every layer below it exists, but
+// for the grid background just after the first picture on it (see ouvrecouches). The full
+// picture composed before the last one is kept with it: it tells what the last composition
+// changed, and the next one is made on its surface.
 extern gdihandle grillefond;
 extern gdihandle grilletout;
 extern gdihandle grilleavant;
@@ -44,10 +46,15 @@ class peinturecouches {
     gdihandle surface = 0; // the new full picture
 };
 
-// The start of a paint: the grid background layer, drawn from the page when it had been dropped,
-// copied into the full picture, which becomes the device's context. The caller then draws the
-// foreground layer and the markers.
+// The start of a paint: the grid background layer copied into the full picture, which becomes
+// the device's context. The caller then draws the foreground layer and the markers. When the
+// layer had been dropped, the window and grid backgrounds are drawn straight into the picture and
+// the layer is made later (see gardegrillefond).
 peinturecouches ouvrecouches(winhandle window, dchandle context, clagripage &page, cladevout &device);
+// Whether the last composition drew a new grid background without keeping it as a layer yet.
+bool grillefondattendu();
+// Makes that layer from the page, prepared as for a composition; nothing when none is awaited.
+void gardegrillefond(clagripage &page, cladevout &device);
 // The end of a composition: the new full picture kept, the part of it the context repaints copied
 // there (none without a context), the device given its context back, the memory contexts deleted.
 void fermecouches(peinturecouches &paint, cladevout &device);

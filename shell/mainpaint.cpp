@@ -181,7 +181,13 @@ bool aidefleches() {
 
 } // namespace
 
-void messagesapres() {
+void apreslapeinture() {
+    if (grillefondattendu()) {
+        bondevactu();
+        clagripage &page = grilleram[0];
+        preparepage(page);
+        gardegrillefond(page, fenecrout);
+    }
     if (aidefleches()) {
         flechaide = 0;
         gstring texte;
@@ -297,6 +303,6 @@ void wpaintfenetre(winhandle window) {
     deletedc(context);
     fenecrout.dc = 0;
     sablierfin();
-    if (bravo || aidefleches())
+    if (bravo || aidefleches() || grillefondattendu())
         postmsg(window, msg_apreslapeinture, 0, 0);
 }

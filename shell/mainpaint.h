@@ -11,11 +11,13 @@ void preparepeinture(winhandle window, dchandle context);
 void wpaintgrillajouer();
 // The paint of the main window while the rules pages are shown: the buttons, then the page.
 void wpaintpagederegle();
-// Posted by the paint when the arrow help or the congratulations wait: a message box cannot run
-// inside the platform's paint.
+// Posted by the paint when work waits for the picture to be on the screen: a message box cannot
+// run inside the platform's paint, and the first picture should not wait for a layer only later
+// pictures use.
 constexpr unsigned msg_apreslapeinture = msg_user;
-// The arrow help once, and the congratulations after a completed grid.
-void messagesapres();
+// The grid background layer the paint drew without keeping, the arrow help once, and the
+// congratulations after a completed grid.
+void apreslapeinture();
 // Serves a repaint request. While a grid is played in place, the picture is composed now and
 // only the box where it differs from the one on the screen is repainted, with the button column
 // when its texts changed; otherwise the whole window is.

@@ -141,7 +141,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         return true;
     case msg_apreslapeinture:
         if (quellefen == 2)
-            messagesapres();
+            apreslapeinture();
         return true;
     default:
         return false;

@@ -78,21 +78,35 @@ TEST_F(layerwindow, DroppingALayerDropsThoseAboveIt) {
     EXPECT_EQ(grilletout, 0u);
 }
 
-TEST_F(layerwindow, TwoPaintsDrawTheGridBackgroundOnce) {
+TEST_F(layerwindow, TheGridBackgroundIsDrawnOnceAndKept) {
     gridscene scene({"X", "XA"}, 20, 120);
-    EXPECT_EQ(verifenetrefond(window, 0), 1);
-    paint(window, scene);
-    const gdihandle background = grillefond;
     const double x = scene.page.getcacentrix(1);
     const double y = scene.page.getcacentry(1);
     const auto atcell = [&](gdihandle layer) {
         return bitmappixel(layer, static_cast<std::int16_t>(scene.surface.device.centrex + x),
                            static_cast<std::int16_t>(scene.surface.device.centrey - y));
     };
-    EXPECT_EQ(atcell(grilletout), jauneclair);
-    EXPECT_EQ(atcell(scene.surface.bitmap), jauneclair) << "copied to the paint context";
+    // Kept when the program has time, or by the next composition.
+    for (const bool keptapart : {true, false}) {
+        SCOPED_TRACE(keptapart ? "kept apart" : "kept by the next composition");
+        killfenetrefond();
+        verifenetrefond(window, 0);
+        paint(window, scene);
+        EXPECT_FALSE(grifondcreated) << "the first picture is drawn straight";
+        EXPECT_TRUE(grillefondattendu());
+        EXPECT_EQ(atcell(grilletout), jauneclair);
+        EXPECT_EQ(atcell(scene.surface.bitmap), jauneclair) << "copied to the paint context";
+        if (keptapart)
+            gardegrillefond(scene.page, scene.surface.device);
+        paint(window, scene);
+        EXPECT_TRUE(grifondcreated);
+        EXPECT_FALSE(grillefondattendu());
+        pixelbox changed;
+        EXPECT_FALSE(boitechangee(changed)) << "the same picture on the kept layer";
+    }
 
-    // Marked on the cached background, the change shows at the next paint: it was not redrawn.
+    // Marked on the kept background, the change shows at the next paint: it was not redrawn.
+    const gdihandle background = grillefond;
     const dchandle dc = creatememdc();
     selectobject(dc, grillefond);
     const gdihandle pen = selectobject(dc, createpen(3, rgb(255, 0, 0)));

@@ -165,7 +165,11 @@ TEST_F(MainPaint, NoGridLayerBeforeTheMessageLoopRuns) {
     EXPECT_FALSE(grifondcreated || gritoutcreated);
     messaboucle = 1;
     paintnow(hwndmainwin);
-    EXPECT_TRUE(grifondcreated && gritoutcreated);
+    EXPECT_TRUE(gritoutcreated);
+    EXPECT_TRUE(grillefondattendu()) << "the first picture does not wait for the background layer";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grifondcreated) << "kept once the picture is shown";
+    EXPECT_FALSE(grillefondattendu());
 }
 
 TEST_F(MainPaint, TheStarStandsBesideTheButtonOfTheGridInPlay) {
