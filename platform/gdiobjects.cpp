@@ -1,8 +1,8 @@
 #include "platform/gditable.h"
 
+#include "platform/facemetrics.h"
 #include "platform/qtext.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -79,14 +79,10 @@ int empixels(const QFont &font, std::int16_t height) {
     const int asked = std::abs(static_cast<int>(height));
     if (height < 0 || !canmeasure())
         return asked;
-    constexpr int reference = 1000;
-    QFont measured(font);
-    measured.setPixelSize(reference);
-    const QFontMetricsF metrics(measured);
-    const qreal cell = metrics.ascent() + metrics.descent();
+    const qreal cell = referencecell(font);
     if (cell <= 0)
         return asked;
-    return std::max(1, qRound(asked * reference / cell));
+    return std::max(1, qRound(asked * referenceem / cell));
 }
 
 gdihandle addbitmap(QImage image) {
@@ -133,7 +129,7 @@ gdihandle createfont(std::int16_t height, std::int16_t width, std::int16_t escap
     font.setWeight(weight <= 0 ? QFont::Normal : static_cast<QFont::Weight>(std::min<int>(weight, 1000)));
     font.setPixelSize(empixels(font, height));
     if (width != 0 && canmeasure()) {
-        const int natural = QFontMetrics(font).averageCharWidth();
+        const int natural = averagecharwidth(font);
         if (natural > 0)
             font.setStretch(std::clamp(std::abs(static_cast<int>(width)) * 100 / natural, 1, 4000));
     }
