@@ -1,6 +1,7 @@
 #include "platform/gditable.h"
 
 #include "platform/facemetrics.h"
+#include "platform/layermemory.h"
 #include "platform/qtext.h"
 
 #include <QGuiApplication>
@@ -145,7 +146,7 @@ gdihandle createbitmapunfilled(std::int16_t width, std::int16_t height) {
     const QSize pixels = QSize(width, height) * ratio;
     if (static_cast<long long>(pixels.width()) * pixels.height() > maxbitmappixels)
         return 0;
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image = newlayerimage(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     return addbitmap(std::move(image));
 }
