@@ -31,6 +31,9 @@ class stampkey {
 };
 
 constexpr std::size_t moststamps = 256;
+// A stamp is made by filling and scanning its whole box: beyond this many logical pixels (a long
+// slanted run) that costs more at its first drawing than stroking it does at every one.
+constexpr int largeststamp = 64 * 64;
 constexpr int bandrows = 16;
 
 // A few rows of a stamp cut to the columns that hold its pixels, so that copying a long slanted
@@ -153,7 +156,7 @@ bool stampellipse(QPainter &painter, const QRect &box) {
 }
 
 bool stampline(QPainter &painter, const QLine &line, bool oddshift) {
-    if (!stampable(painter))
+    if (!stampable(painter) || std::abs(line.dx() * line.dy()) > largeststamp)
         return false;
     stampkey key = keyof(painter);
     key.w = line.dx();
