@@ -8,11 +8,13 @@ game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 out="$(mkdir -p "$2" && cd "$2" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export game out work
+mainwindowsh="$(cd "$(dirname "$0")/.." && pwd)/tests/shell/mainwindow.sh"
+export game out work mainwindowsh
 cat > "$work/run.sh" <<'SCRIPT'
 cd "$work"
+. "$mainwindowsh"
 LANGUAGE=en QT_QPA_PLATFORM=xcb "$game" & pid=$!
-main=$(xdotool search --sync --onlyvisible --name TIKO101 | head -1)
+main=$(mainwindow)
 sleep 1.5
 xdotool windowfocus --sync "$main"
 shot() { # the window alone
