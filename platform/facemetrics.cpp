@@ -44,15 +44,16 @@ facemeasure measure(const QFont &reference) {
     return table;
 }
 
+// Fonts that differ only in size share their face. Never destroyed: the fonts kept as keys hold
+// on to the font engines, which go with the application.
 const facemeasure &measured(const QFont &font) {
-    static std::map<QString, facemeasure> faces;
+    static auto *faces = new std::map<QFont, facemeasure>;
     QFont reference(font);
     reference.setPixelSize(referenceem);
-    const QString key = reference.key();
-    const auto found = faces.find(key);
-    if (found != faces.end())
+    const auto found = faces->find(reference);
+    if (found != faces->end())
         return found->second;
-    return faces.emplace(key, measure(reference)).first->second;
+    return faces->emplace(reference, measure(reference)).first->second;
 }
 
 } // namespace
