@@ -8,6 +8,7 @@
 #include <compare>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,9 +32,6 @@ class stampkey {
 };
 
 constexpr std::size_t moststamps = 256;
-// A stamp is made by filling and scanning its whole box: beyond this many logical pixels (a long
-// slanted run) that costs more at its first drawing than stroking it does at every one.
-constexpr int largeststamp = 64 * 64;
 constexpr int bandrows = 16;
 
 // A few rows of a stamp cut to the columns that hold its pixels, so that copying a long slanted
@@ -111,10 +109,52 @@ stampkey keyof(const QPainter &painter) {
     return key;
 }
 
+// The columns of a stamp's rows [top, top + rows) that may hold pixels of its shape, in device
+// pixels from the stamp's corner; null: all of them.
+using bandcolumns = std::function<std::pair<int, int>(int top, int rows)>;
+
+// The shape drawn into a picture of the given size in device pixels whose corner is at the given
+// logical point; origin: where the picture starts within it.
+QImage drawnpiece(const QPainter &painter, int ratio, QPoint corner, QPoint origin, QSize size,
+                  const std::function<void(QPainter &)> &draw) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter maker(&picture);
+    maker.setTransform(
+        QTransform(ratio, 0, 0, ratio, -corner.x() * ratio - origin.x(), -corner.y() * ratio - origin.y()));
+    maker.setPen(painter.pen());
+    maker.setBrush(painter.brush());
+    draw(maker);
+    return picture;
+}
+
+// The bands of a stamp drawn band by band, each only over the columns that may hold its pixels:
+// a long slanted run would otherwise fill and scan its whole box. A whole-pixel move leaves Qt's
+// pixels as they are, so each band holds what the whole drawing has there.
+std::vector<stampband> drawnbands(const QPainter &painter, int ratio, QPoint corner, QSize size,
+                                  const bandcolumns &columns, const std::function<void(QPainter &)> &draw) {
+    std::vector<stampband> bands;
+    for (int top = 0; top < size.height(); top += bandrows) {
+        const int rows = std::min(bandrows, size.height() - top);
+        const auto [from, to] = columns(top, rows);
+        const int left = std::max(0, from);
+        const int right = std::min(size.width() - 1, to);
+        if (right < left)
+            continue;
+        const QPoint origin(left, top);
+        const QImage piece = drawnpiece(painter, ratio, corner, origin, QSize(right - left + 1, rows), draw);
+        for (stampband &band : bandsof(piece)) {
+            band.offset += origin;
+            bands.push_back(std::move(band));
+        }
+    }
+    return bands;
+}
+
 // The shape drawn from its anchor (a logical point); reach: how far it may go from there in
 // logical pixels. The picture is made at the first place the shape is drawn and copied after.
 void stampat(QPainter &painter, const stampkey &key, QPoint anchor, QRect reach,
-             const std::function<void(QPainter &)> &draw) {
+             const std::function<void(QPainter &)> &draw, const bandcolumns &columns = nullptr) {
     const int ratio = static_cast<int>(key.ratio);
     const int margin = static_cast<int>(std::ceil(key.penwidth)) + 2;
     const QRect area = reach.adjusted(-margin, -margin, margin, margin);
@@ -123,15 +163,11 @@ void stampat(QPainter &painter, const stampkey &key, QPoint anchor, QRect reach,
     if (found == stamps().end()) {
         if (stamps().size() >= moststamps)
             stamps().clear();
-        QImage picture(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter maker(&picture);
-        maker.setTransform(QTransform(ratio, 0, 0, ratio, -corner.x() * ratio, -corner.y() * ratio));
-        maker.setPen(painter.pen());
-        maker.setBrush(painter.brush());
-        draw(maker);
-        maker.end();
-        found = stamps().emplace(key, bandsof(picture)).first;
+        const QSize size = area.size() * ratio;
+        std::vector<stampband> bands =
+            columns ? drawnbands(painter, ratio, corner, size, columns, draw)
+                    : bandsof(drawnpiece(painter, ratio, corner, QPoint(0, 0), size, draw));
+        found = stamps().emplace(key, std::move(bands)).first;
     }
     // Undoing the ratio leaves the painter on device pixels, where Qt copies without scaling.
     painter.save();
@@ -156,17 +192,42 @@ bool stampellipse(QPainter &painter, const QRect &box) {
 }
 
 bool stampline(QPainter &painter, const QLine &line, bool oddshift) {
-    if (!stampable(painter) || std::abs(line.dx() * line.dy()) > largeststamp)
+    if (!stampable(painter))
         return false;
     stampkey key = keyof(painter);
     key.w = line.dx();
     key.h = line.dy();
     key.oddshift = oddshift;
     const QRect reach = QRect(QPoint(0, 0), QPoint(line.dx(), line.dy())).normalized().adjusted(0, 0, 1, 1);
-    stampat(painter, key, line.p1(), reach, [line, oddshift](QPainter &maker) {
-        if (oddshift)
-            maker.translate(0.5, 0.5);
-        maker.drawLine(line);
-    });
+    // In device pixels from the stamp's corner: the run's ends, and how far its pixels may stray
+    // from the segment between them (the pen, its round ends, the half-pixel shift).
+    const int ratio = static_cast<int>(key.ratio);
+    const int margin = static_cast<int>(std::ceil(key.penwidth)) + 2;
+    const QPointF start = QPointF(margin - reach.left(), margin - reach.top()) * ratio;
+    const QPointF end = start + QPointF(line.dx(), line.dy()) * ratio;
+    const int stray = (margin + 1) * ratio;
+    const bandcolumns columns = [start, end, stray](int top, int rows) {
+        const qreal low = std::min(start.y(), end.y());
+        const qreal high = std::max(start.y(), end.y());
+        const auto xat = [&](qreal y) {
+            y = std::clamp(y, low, high);
+            return high == low ? start.x() : start.x() + (end.x() - start.x()) * (y - start.y()) / (end.y() - start.y());
+        };
+        qreal from = std::min(xat(top - stray), xat(top + rows + stray));
+        qreal to = std::max(xat(top - stray), xat(top + rows + stray));
+        if (high == low) {
+            from = std::min(start.x(), end.x());
+            to = std::max(start.x(), end.x());
+        }
+        return std::pair<int, int>(static_cast<int>(std::floor(from)) - stray, static_cast<int>(std::ceil(to)) + stray);
+    };
+    stampat(
+        painter, key, line.p1(), reach,
+        [line, oddshift](QPainter &maker) {
+            if (oddshift)
+                maker.translate(0.5, 0.5);
+            maker.drawLine(line);
+        },
+        columns);
     return true;
 }

@@ -57,6 +57,9 @@ const shapecase shapes[] = {
     {1, Qt::NoBrush, {}, {23, 0}},                  {1, Qt::NoBrush, {}, {11, 19}},
     {1, Qt::NoBrush, {}, {-11, 19}},                {2, Qt::NoBrush, {}, {0, -23}},
     {7, Qt::NoBrush, {}, {-20, -35}},               {12, Qt::NoBrush, {}, {35, 0}},
+    // Long runs, made band by band.
+    {1, Qt::NoBrush, {}, {-60, 100}},               {2, Qt::NoBrush, {}, {97, 55}},
+    {1, Qt::NoBrush, {}, {3, -110}},
 };
 
 } // namespace
