@@ -1,9 +1,9 @@
 #pragma once
 #include <QFont>
 
-// What a face measures at every size, taken once per face (family, weight, slant) from one font
-// at a reference em and kept for the run: each new size of a face then loads only the font that
-// is drawn. Needs a GUI application.
+// What a face measures at every size, taken once per face (a font but for its size: family,
+// weight, slant...) from one font at a reference em and kept for the run: each new size of a face
+// then loads only the font that is drawn. Needs a GUI application.
 
 constexpr int referenceem = 1000;
 
