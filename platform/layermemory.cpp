@@ -27,8 +27,7 @@ void unmap(void *info) {
 QImage newlayerimage(QSize pixels, QImage::Format format) {
     if (pixels.isEmpty())
         return QImage();
-    const QImage probe(1, 1, format);
-    const int depth = probe.depth();
+    const int depth = static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel());
     if (depth % 8 != 0)
         return QImage(pixels, format);
     // Rows on 4-byte boundaries, as Qt lays out its own images.

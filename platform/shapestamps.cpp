@@ -207,17 +207,16 @@ bool stampline(QPainter &painter, const QLine &line, bool oddshift) {
     const QPointF end = start + QPointF(line.dx(), line.dy()) * ratio;
     const int stray = (margin + 1) * ratio;
     const bandcolumns columns = [start, end, stray](int top, int rows) {
-        const qreal low = std::min(start.y(), end.y());
-        const qreal high = std::max(start.y(), end.y());
-        const auto xat = [&](qreal y) {
-            y = std::clamp(y, low, high);
-            return high == low ? start.x() : start.x() + (end.x() - start.x()) * (y - start.y()) / (end.y() - start.y());
-        };
-        qreal from = std::min(xat(top - stray), xat(top + rows + stray));
-        qreal to = std::max(xat(top - stray), xat(top + rows + stray));
-        if (high == low) {
-            from = std::min(start.x(), end.x());
-            to = std::max(start.x(), end.x());
+        qreal from = std::min(start.x(), end.x());
+        qreal to = std::max(start.x(), end.x());
+        if (start.y() != end.y()) {
+            // Where the segment is at the rows' reach above and below the band.
+            const auto xat = [&](qreal y) {
+                y = std::clamp(y, std::min(start.y(), end.y()), std::max(start.y(), end.y()));
+                return start.x() + (end.x() - start.x()) * (y - start.y()) / (end.y() - start.y());
+            };
+            from = std::min(xat(top - stray), xat(top + rows + stray));
+            to = std::max(xat(top - stray), xat(top + rows + stray));
         }
         return std::pair<int, int>(static_cast<int>(std::floor(from)) - stray, static_cast<int>(std::ceil(to)) + stray);
     };
