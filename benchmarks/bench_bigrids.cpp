@@ -7,7 +7,7 @@
 #include "foundation/lichati.h"
 #include "grid/clagripagebase.h"
 #include "lattice/topology.h"
-#include "tools/authoring/comptesolutions.h"
+#include "solver/comptesolutions.h"
 #include "tools/tikogrid/gridload.h"
 
 // The time per cell across the three sizes shows how each step grows.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tools/authoring/comptesolutions.h"
+#include "solver/comptesolutions.h"
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/subcommand.h"

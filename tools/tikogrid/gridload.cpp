@@ -1,5 +1,6 @@
 #include "tools/tikogrid/gridload.h"
 
+#include <cstring>
 #include <string>
 
 #include "grid/candidatemasks.h"
@@ -28,6 +29,21 @@ bool readlevel(const char *text, std::int16_t &level) {
     if (text[0] < '1' || text[0] > '7' || text[1] != 0)
         return false;
     level = static_cast<std::int16_t>(text[0] - '0');
+    return true;
+}
+
+bool takemodeloptions(int argc, char **argv, int at, std::int16_t &level, const char *&state) {
+    for (; at < argc; at += 2) {
+        if (at + 1 >= argc)
+            return false;
+        if (std::strcmp(argv[at], "--level") == 0 && level == 0 && readlevel(argv[at + 1], level))
+            continue;
+        if (std::strcmp(argv[at], "--state") == 0 && state == nullptr) {
+            state = argv[at + 1];
+            continue;
+        }
+        return false;
+    }
     return true;
 }
 

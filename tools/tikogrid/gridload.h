@@ -14,5 +14,9 @@ void chargepremieraffichage(clagripagebase &page, const char *name, const lichat
 // A level 1..7 written as one digit.
 bool readlevel(const char *text, std::int16_t &level);
 
+// "[--level L] [--state TEXT]" from argv[at] to the end, each at most once; false when anything else
+// is there.
+bool takemodeloptions(int argc, char **argv, int at, std::int16_t &level, const char *&state);
+
 // One line per cell, then the level and play-state lines.
 void ecritmodele(std::FILE *out, const clagripagebase &page);

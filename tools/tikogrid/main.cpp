@@ -5,11 +5,13 @@
 
 #include "tools/tikogrid/builtincommand.h"
 #include "tools/tikogrid/checkcommand.h"
+#include "tools/tikogrid/gradecommand.h"
 #include "tools/tikogrid/helptext.h"
 #include "tools/tikogrid/makecommand.h"
 #include "tools/tikogrid/modelcommand.h"
 #include "tools/tikogrid/rendercommand.h"
 #include "tools/tikogrid/scramblecommand.h"
+#include "tools/tikogrid/solvecommand.h"
 #include "tools/tikogrid/subcommand.h"
 #include "tools/tikogrid/topologycommand.h"
 #include "tools/tikogrid/unscramblecommand.h"
@@ -26,6 +28,8 @@ constexpr subcommand subcommands[] = {
     {"unscramble", unscramblecommand},
     {"model", modelcommand},
     {"check", checkcommand},
+    {"solve", solvecommand},
+    {"grade", gradecommand},
     {"make", makecommand},
     {"builtin", builtincommand},
     {"render", rendercommand},

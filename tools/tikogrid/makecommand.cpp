@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tools/authoring/gridmaker.h"
+#include "solver/gridmaker.h"
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/subcommand.h"
 

@@ -1,7 +1,6 @@
 #include "tools/tikogrid/modelcommand.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/gridload.h"
@@ -18,17 +17,8 @@ int modelcommand(int argc, char **argv) {
         return usage(usageline);
     std::int16_t level = 0;
     const char *state = nullptr;
-    for (; at < argc; at += 2) {
-        if (at + 1 >= argc)
-            return usage(usageline);
-        if (std::strcmp(argv[at], "--level") == 0 && level == 0 && readlevel(argv[at + 1], level))
-            continue;
-        if (std::strcmp(argv[at], "--state") == 0 && state == nullptr) {
-            state = argv[at + 1];
-            continue;
-        }
+    if (!takemodeloptions(argc, argv, at, level, state))
         return usage(usageline);
-    }
     const int status = readdefinition(input);
     if (status != 0)
         return status;

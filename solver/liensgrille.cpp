@@ -1,4 +1,4 @@
-#include "tools/authoring/liensgrille.h"
+#include "solver/liensgrille.h"
 
 #include <algorithm>
 
@@ -32,8 +32,10 @@ liensgrille::liensgrille(clagritiko &grid) {
     groupesdecase.resize(static_cast<std::size_t>(n) + 1);
     gstring cells;
     gstring item;
+    std::int16_t numero = 0;
     for (const lichati *list : {&grid.lichemhexas, &grid.lichemhexapart}) {
         for (const lichati::lxnoeud *p = list->head; p; p = p->next) {
+            ++numero;
             topocasespotcethexa(cells, p->text.adr());
             std::vector<std::int16_t> groupe;
             for (int k = 0; k < 6; ++k) {
@@ -44,16 +46,18 @@ liensgrille::liensgrille(clagritiko &grid) {
             }
             if (groupe.size() < 3)
                 continue;
+            const auto g = static_cast<std::int16_t>(groupes.size());
             if (groupe.size() == 6) {
                 const auto h = static_cast<std::int16_t>(hexagones.size());
+                groupesdhexagones.push_back(g);
                 hexagones.push_back({groupe[0], groupe[1], groupe[2], groupe[3], groupe[4], groupe[5]});
                 for (const std::int16_t c : groupe)
                     hexagonesdecase[static_cast<std::size_t>(c)].push_back(h);
             }
-            const auto g = static_cast<std::int16_t>(groupes.size());
             for (const std::int16_t c : groupe)
                 groupesdecase[static_cast<std::size_t>(c)].push_back(g);
             groupes.push_back(std::move(groupe));
+            numerosgroupes.push_back(numero);
         }
     }
 }

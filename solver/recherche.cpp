@@ -1,28 +1,10 @@
-#include "tools/authoring/recherche.h"
+#include "solver/recherche.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
-namespace {
-
-std::uint8_t bitde(std::int16_t value) {
-    return static_cast<std::uint8_t>(1 << (value - 1));
-}
-
-// Set bits of the 6-bit masks, read from a table: the counts are the search's inner loop.
-constexpr std::array<std::uint8_t, 64> bits = [] {
-    std::array<std::uint8_t, 64> t{};
-    for (unsigned m = 1; m < 64; ++m)
-        t[m] = static_cast<std::uint8_t>(t[m & (m - 1)] + 1);
-    return t;
-}();
-
-int nbbits(unsigned mask) {
-    return bits[mask & 63];
-}
-
-} // namespace
+#include "solver/bits.h"
 
 recherche::recherche(const liensgrille &links, bool singles) : liens(links), seulementsingles(singles) {}
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/authoring/liensgrille.h"
+#include "solver/liensgrille.h"
 
 // The candidates of every cell of a grid, kept at a fixed point, every change noted so that a
 // search goes back by undoing its own changes rather than copying the grid. Singles alone: a cell

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/grid/gridfixture.h"
-#include "tools/authoring/comptesolutions.h"
+#include "solver/comptesolutions.h"
 
 TEST(SolutionCount, SmallGridsUpToTwo) {
     struct cas {

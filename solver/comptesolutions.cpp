@@ -1,8 +1,8 @@
-#include "tools/authoring/comptesolutions.h"
+#include "solver/comptesolutions.h"
 
 #include <vector>
 
-#include "tools/authoring/recherche.h"
+#include "solver/recherche.h"
 
 std::int16_t comptesolutions(clagritiko &grid, std::int16_t limit) {
     if (limit <= 0)

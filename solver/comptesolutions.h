@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "grid/clagritiko.h"
-#include "tools/authoring/liensgrille.h"
+#include "solver/liensgrille.h"
 
 // The number of ways, counted up to limit (at most 2), to put a value 1..6 in every cell so that
 // no two cells sharing a complete or partial hexagon hold the same value, every shown given kept.

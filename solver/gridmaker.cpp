@@ -1,4 +1,4 @@
-#include "tools/authoring/gridmaker.h"
+#include "solver/gridmaker.h"
 
 #include <algorithm>
 #include <random>
@@ -7,8 +7,8 @@
 
 #include "grid/candidatemasks.h"
 #include "grid/clagritiko.h"
-#include "tools/authoring/liensgrille.h"
-#include "tools/authoring/recherche.h"
+#include "solver/liensgrille.h"
+#include "solver/recherche.h"
 
 namespace {
 

@@ -1,0 +1,140 @@
+// Chains: "if this cell held v, then ... a contradiction": the supposition followed by singles and
+// hidden singles, round after round; the shortest chain found removes v from the cell.
+#include "solver/bits.h"
+#include "solver/raisonneur.h"
+
+namespace {
+// Rounds a chain may take: past this a player no longer follows it in the head.
+constexpr int longueurchaine = 6;
+
+struct maillon {
+    std::int16_t cell;
+    std::int16_t value;
+    int profondeur;
+    int parent; // the link that forced this one, -1 for the supposition
+};
+
+struct trace {
+    std::int16_t cell;
+    std::uint8_t domaine;
+    std::int16_t valeur;
+};
+} // namespace
+
+int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape &e) {
+    std::vector<maillon> file{{cell, v, 0, -1}};
+    std::vector<trace> pile;
+    int trouve = -1;
+    std::size_t fautif = 0;
+    std::int16_t sanscase = 0;  // a cell left with no value
+    std::int16_t sansplace = -1; // or a complete hexagon left with no place for a value
+    std::int16_t valeursansplace = 0;
+
+    // Values that lost a place in the hexagons of cell: each one with a single place left is
+    // forced there, one with none ends the chain.
+    auto hexagones = [&](std::int16_t c, std::uint8_t perdues, std::size_t from) {
+        for (const std::int16_t h : liens.hexagonesdecase[static_cast<std::size_t>(c)]) {
+            const auto &hexa = liens.hexagones[static_cast<std::size_t>(h)];
+            for (unsigned m = perdues; m != 0; m &= m - 1) {
+                const std::int16_t w = valeurde(static_cast<std::uint8_t>(m));
+                int places = 0;
+                std::int16_t ou = 0;
+                for (const std::int16_t p : hexa)
+                    if ((domaine[static_cast<std::size_t>(p)] & bitde(w)) != 0)
+                        ++places, ou = p;
+                if (places == 0) {
+                    sansplace = h;
+                    valeursansplace = w;
+                    return false;
+                }
+                if (places == 1 && valeur[static_cast<std::size_t>(ou)] == 0 && file[from].profondeur < profondeur)
+                    file.push_back({ou, w, file[from].profondeur + 1, static_cast<int>(from)});
+            }
+        }
+        return true;
+    };
+
+    for (std::size_t k = 0; k < file.size() && trouve < 0; ++k) {
+        const auto [c, w, d, parent] = file[k];
+        const auto at = static_cast<std::size_t>(c);
+        const std::uint8_t bit = bitde(w);
+        if (valeur[at] == w)
+            continue;
+        if (valeur[at] != 0 || (domaine[at] & bit) == 0) {
+            sanscase = c;
+            trouve = d, fautif = k;
+            break;
+        }
+        pile.push_back({c, domaine[at], valeur[at]});
+        const auto perdues = static_cast<std::uint8_t>(domaine[at] & ~bit);
+        valeur[at] = w;
+        domaine[at] = bit;
+        if (!hexagones(c, perdues, k)) {
+            trouve = d, fautif = k;
+            break;
+        }
+        for (const std::int16_t n : liens.voisins[at]) {
+            const auto un = static_cast<std::size_t>(n);
+            if (valeur[un] != 0 || (domaine[un] & bit) == 0)
+                continue;
+            pile.push_back({n, domaine[un], valeur[un]});
+            domaine[un] &= static_cast<std::uint8_t>(~bit);
+            if (domaine[un] == 0) {
+                sanscase = n;
+            } else {
+                if (nbbits(domaine[un]) == 1 && d < profondeur)
+                    file.push_back({n, valeurde(domaine[un]), d + 1, static_cast<int>(k)});
+                if (hexagones(n, bit, k))
+                    continue;
+            }
+            trouve = d, fautif = k;
+            break;
+        }
+    }
+    for (auto t = pile.rbegin(); t != pile.rend(); ++t) {
+        domaine[static_cast<std::size_t>(t->cell)] = t->domaine;
+        valeur[static_cast<std::size_t>(t->cell)] = t->valeur;
+    }
+    if (trouve < 0)
+        return -1;
+
+    e = etape();
+    e.rung = echelon::chain;
+    std::vector<int> chemin;
+    for (int k = static_cast<int>(fautif); k >= 0; k = file[static_cast<std::size_t>(k)].parent)
+        chemin.push_back(k);
+    for (auto k = chemin.rbegin(); k != chemin.rend(); ++k) {
+        e.cells.push_back(file[static_cast<std::size_t>(*k)].cell);
+        e.valeurschaine.push_back(file[static_cast<std::size_t>(*k)].value);
+    }
+    if (sansplace >= 0) {
+        e.hexagons.push_back(liens.numerosgroupes[static_cast<std::size_t>(liens.groupesdhexagones[static_cast<std::size_t>(sansplace)])]);
+        e.valeurs = bitde(valeursansplace);
+    } else {
+        e.contradiction = sanscase;
+    }
+    e.retraits.push_back({cell, bitde(v)});
+    return trouve;
+}
+
+void raisonneur::chaines(std::vector<etape> &found) {
+    etape meilleure;
+    int court = -1;
+    etape e;
+    for (std::size_t i = 1; i < valeur.size() && court != 0; ++i) {
+        if (valeur[i] != 0)
+            continue;
+        for (std::int16_t v = 1; v <= 6 && court != 0; ++v) {
+            if ((domaine[i] & bitde(v)) == 0)
+                continue;
+            // Only a chain shorter than the best one so far is of interest.
+            const int d = suppose(static_cast<std::int16_t>(i), v, court < 0 ? longueurchaine : court - 1, e);
+            if (d >= 0 && (court < 0 || d < court)) {
+                court = d;
+                meilleure = std::move(e);
+            }
+        }
+    }
+    if (court >= 0)
+        found.push_back(std::move(meilleure));
+}

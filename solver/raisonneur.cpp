@@ -1,0 +1,134 @@
+#include "solver/raisonneur.h"
+
+#include <algorithm>
+
+#include "solver/bits.h"
+
+raisonneur::raisonneur(const liensgrille &links) : liens(links) {}
+
+bool raisonneur::depart(const std::vector<std::int16_t> &values) {
+    const std::size_t n = liens.voisins.size();
+    domaine.assign(n, 63);
+    domaine[0] = 0;
+    valeur.assign(n, 0);
+    open = static_cast<int>(n) - 1;
+    contradiction = false;
+    solutions = -1;
+    solution.clear();
+    hardest = echelon::aucun;
+    for (std::size_t i = 1; i < n && i < values.size(); ++i) {
+        const std::int16_t v = values[i];
+        if (v < 1 || v > 6)
+            continue;
+        // Two constraining cells with one value: no solution, whatever the order they came in.
+        for (const std::int16_t k : liens.voisins[i])
+            contradiction = contradiction || valeur[static_cast<std::size_t>(k)] == v;
+        valeur[i] = v;
+        domaine[i] = bitde(v);
+        --open;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (valeur[i] == 0)
+            continue;
+        for (const std::int16_t k : liens.voisins[i])
+            if (valeur[static_cast<std::size_t>(k)] == 0)
+                domaine[static_cast<std::size_t>(k)] &= static_cast<std::uint8_t>(~domaine[i]);
+    }
+    return !contradiction;
+}
+
+issue raisonneur::fin() const {
+    if (contradiction || solutions == 0)
+        return issue::aucune;
+    if (solutions == 2)
+        return issue::plusieurs;
+    return open == 0 ? issue::resolue : issue::bloquee;
+}
+
+bool raisonneur::pose(std::int16_t cell, std::int16_t v) {
+    const auto at = static_cast<std::size_t>(cell);
+    const std::uint8_t bit = bitde(v);
+    if (valeur[at] != 0 || (domaine[at] & bit) == 0) {
+        contradiction = contradiction || valeur[at] != v;
+        return false;
+    }
+    valeur[at] = v;
+    domaine[at] = bit;
+    --open;
+    for (const std::int16_t k : liens.voisins[at]) {
+        const auto n = static_cast<std::size_t>(k);
+        if (valeur[n] == 0 && (domaine[n] & bit) != 0) {
+            domaine[n] &= static_cast<std::uint8_t>(~bit);
+            contradiction = contradiction || domaine[n] == 0;
+        }
+    }
+    return true;
+}
+
+bool raisonneur::retire(std::int16_t cell, std::uint8_t mask) {
+    const auto at = static_cast<std::size_t>(cell);
+    if ((domaine[at] & mask) == 0)
+        return false;
+    if (valeur[at] != 0) {
+        contradiction = true;
+        return false;
+    }
+    domaine[at] &= static_cast<std::uint8_t>(~mask);
+    contradiction = contradiction || domaine[at] == 0;
+    return true;
+}
+
+// A deduction found earlier in the same scan still holds (candidates only shrink), but part of it
+// may be done already: only what is left of it is applied and kept as a step.
+bool raisonneur::applique(etape &e, std::vector<etape> &steps) {
+    bool fait = false;
+    if (e.cell != 0) {
+        fait = pose(e.cell, e.value);
+    } else {
+        std::vector<retrait> faits;
+        for (const retrait &r : e.retraits) {
+            const auto reste = static_cast<std::uint8_t>(domaine[static_cast<std::size_t>(r.cell)] & r.valeurs);
+            if (reste != 0 && retire(r.cell, reste))
+                faits.push_back({r.cell, reste});
+        }
+        std::sort(faits.begin(), faits.end(), [](const retrait &a, const retrait &b) { return a.cell < b.cell; });
+        e.retraits = std::move(faits);
+        fait = !e.retraits.empty();
+    }
+    if (fait) {
+        hardest = std::max(hardest, e.rung);
+        steps.push_back(std::move(e));
+    }
+    return fait;
+}
+
+bool raisonneur::avance(std::vector<etape> &steps, echelon plafond) {
+    using scan = void (raisonneur::*)(std::vector<etape> &);
+    constexpr scan scans[] = {&raisonneur::singles,       &raisonneur::caches, &raisonneur::sousensembles,
+                              &raisonneur::recouvrements, &raisonneur::chaines, &raisonneur::essai};
+    std::vector<etape> found;
+    for (int r = 0; r < 6 && !contradiction && open > 0; ++r) {
+        if (static_cast<int>(plafond) < r + 1)
+            break;
+        found.clear();
+        (this->*scans[r])(found);
+        // Every single a scan finds is taken at once, as a player fills in what is plain to see;
+        // a harder deduction is taken alone, and the ladder starts again from the easiest.
+        const bool toutes = scans[r] == &raisonneur::singles || scans[r] == &raisonneur::caches;
+        bool progres = false;
+        for (etape &e : found) {
+            if (contradiction || (progres && !toutes))
+                break;
+            progres = applique(e, steps) || progres;
+        }
+        if (progres || contradiction || fin() != issue::bloquee)
+            return progres && !contradiction;
+    }
+    return false;
+}
+
+issue raisonneur::resous(std::vector<etape> &steps, echelon plafond) {
+    while (open > 0 && avance(steps, plafond)) {
+    }
+    return fin();
+}
