@@ -6,24 +6,11 @@
 namespace {
 // Rounds a chain may take: past this a player no longer follows it in the head.
 constexpr int longueurchaine = 6;
-
-struct maillon {
-    std::int16_t cell;
-    std::int16_t value;
-    int profondeur;
-    int parent; // the link that forced this one, -1 for the supposition
-};
-
-struct trace {
-    std::int16_t cell;
-    std::uint8_t domaine;
-    std::int16_t valeur;
-};
 } // namespace
 
 int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape &e) {
-    std::vector<maillon> file{{cell, v, 0, -1}};
-    std::vector<trace> pile;
+    file.assign(1, {cell, v, 0, -1});
+    pile.clear();
     int trouve = -1;
     std::size_t fautif = 0;
     std::int16_t sanscase = 0;  // a cell left with no value
@@ -119,22 +106,27 @@ int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape
 
 void raisonneur::chaines(std::vector<etape> &found) {
     etape meilleure;
-    int court = -1;
     etape e;
-    for (std::size_t i = 1; i < valeur.size() && court != 0; ++i) {
-        if (valeur[i] != 0)
-            continue;
-        for (std::int16_t v = 1; v <= 6 && court != 0; ++v) {
-            if ((domaine[i] & bitde(v)) == 0)
+    int court = -1;
+    // Bounds that grow, so that a short chain is found without following every supposition far;
+    // within a pass only a chain shorter than the best so far is followed.
+    for (const int borne : {1, 3, longueurchaine}) {
+        for (std::size_t i = 1; i < valeur.size() && court != 0; ++i) {
+            if (valeur[i] != 0)
                 continue;
-            // Only a chain shorter than the best one so far is of interest.
-            const int d = suppose(static_cast<std::int16_t>(i), v, court < 0 ? longueurchaine : court - 1, e);
-            if (d >= 0 && (court < 0 || d < court)) {
-                court = d;
-                meilleure = std::move(e);
+            for (std::int16_t v = 1; v <= 6 && court != 0; ++v) {
+                if ((domaine[i] & bitde(v)) == 0)
+                    continue;
+                const int d = suppose(static_cast<std::int16_t>(i), v, court < 0 ? borne : court - 1, e);
+                if (d >= 0 && (court < 0 || d < court)) {
+                    court = d;
+                    meilleure = std::move(e);
+                }
             }
         }
+        if (court >= 0) {
+            found.push_back(std::move(meilleure));
+            return;
+        }
     }
-    if (court >= 0)
-        found.push_back(std::move(meilleure));
 }

@@ -6,11 +6,16 @@
 #include "solver/raisonneur.h"
 
 void raisonneur::recouvrements(std::vector<etape> &found) {
+    std::vector<std::int16_t> places;
     for (std::size_t h = 0; h < liens.hexagones.size(); ++h) {
+        // Nothing found here before, and none of its cells changed: its targets only lost
+        // candidates since.
+        if (vurecouvrement[h] >= marquegroupe[static_cast<std::size_t>(liens.groupesdhexagones[h])])
+            continue;
         const auto &hexa = liens.hexagones[h];
         for (std::int16_t v = 1; v <= 6; ++v) {
             const std::uint8_t bit = bitde(v);
-            std::vector<std::int16_t> places;
+            places.clear();
             for (const std::int16_t c : hexa)
                 if ((domaine[static_cast<std::size_t>(c)] & bit) != 0)
                     places.push_back(c);
@@ -36,6 +41,8 @@ void raisonneur::recouvrements(std::vector<etape> &found) {
             e.cells = places;
             e.hexagons.push_back(liens.numerosgroupes[static_cast<std::size_t>(liens.groupesdhexagones[h])]);
             found.push_back(std::move(e));
+            return;
         }
+        vurecouvrement[h] = horloge;
     }
 }

@@ -16,6 +16,10 @@ bool raisonneur::depart(const std::vector<std::int16_t> &values) {
     solutions = -1;
     solution.clear();
     hardest = echelon::aucun;
+    horloge = 1;
+    marquegroupe.assign(liens.groupes.size(), 1);
+    vusousensemble.assign(liens.groupes.size(), 0);
+    vurecouvrement.assign(liens.hexagones.size(), 0);
     for (std::size_t i = 1; i < n && i < values.size(); ++i) {
         const std::int16_t v = values[i];
         if (v < 1 || v > 6)
@@ -45,6 +49,12 @@ issue raisonneur::fin() const {
     return open == 0 ? issue::resolue : issue::bloquee;
 }
 
+void raisonneur::touche(std::size_t cell) {
+    ++horloge;
+    for (const std::int16_t g : liens.groupesdecase[cell])
+        marquegroupe[static_cast<std::size_t>(g)] = horloge;
+}
+
 bool raisonneur::pose(std::int16_t cell, std::int16_t v) {
     const auto at = static_cast<std::size_t>(cell);
     const std::uint8_t bit = bitde(v);
@@ -55,10 +65,12 @@ bool raisonneur::pose(std::int16_t cell, std::int16_t v) {
     valeur[at] = v;
     domaine[at] = bit;
     --open;
+    touche(at);
     for (const std::int16_t k : liens.voisins[at]) {
         const auto n = static_cast<std::size_t>(k);
         if (valeur[n] == 0 && (domaine[n] & bit) != 0) {
             domaine[n] &= static_cast<std::uint8_t>(~bit);
+            touche(n);
             contradiction = contradiction || domaine[n] == 0;
         }
     }
@@ -74,6 +86,7 @@ bool raisonneur::retire(std::int16_t cell, std::uint8_t mask) {
         return false;
     }
     domaine[at] &= static_cast<std::uint8_t>(~mask);
+    touche(at);
     contradiction = contradiction || domaine[at] == 0;
     return true;
 }

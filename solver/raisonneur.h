@@ -48,16 +48,41 @@ class raisonneur {
     std::vector<std::int16_t> valeur;
     int open = 0;
     bool contradiction = false;
-    int solutions = -1; // counted by trial: -1 not yet, else 0, 1 or 2 (two or more)
-    std::vector<std::int16_t> solution;
+    int solutions = -1; // found by trial: -1 not yet, else 0, 1, or 2 for two or more
+    std::vector<std::int16_t> solution; // one solution, once trial has looked for one
     echelon hardest = echelon::aucun;
+
+    // A chain's links, and the changes a supposition made, kept between suppositions.
+    struct maillon {
+        std::int16_t cell;
+        std::int16_t value;
+        int profondeur;
+        int parent; // the link that forced this one, -1 for the supposition
+    };
+    struct trace {
+        std::int16_t cell;
+        std::uint8_t domaine;
+        std::int16_t valeur;
+    };
+    // When each hexagon's cells last changed, and when a rung last found nothing in it: a rung
+    // that found nothing in a hexagon finds nothing there until its cells change (candidates
+    // only shrink).
+    std::uint32_t horloge = 1;
+    std::vector<std::uint32_t> marquegroupe;
+    std::vector<std::uint32_t> vusousensemble;
+    std::vector<std::uint32_t> vurecouvrement; // by complete hexagon
+    void touche(std::size_t cell);
+
+    std::vector<maillon> file;
+    std::vector<trace> pile;
 
     // Applying a deduction; each answers whether it changed anything and notes a contradiction.
     bool pose(std::int16_t cell, std::int16_t v);
     bool retire(std::int16_t cell, std::uint8_t mask);
     bool applique(etape &e, std::vector<etape> &steps);
 
-    // Each rung's scan of the whole position: the deductions it finds, not yet applied.
+    // Each rung's scan of the position: the deductions it finds, not yet applied. Singles and
+    // hidden singles give all they find; the harder rungs the first (the shortest chain).
     void singles(std::vector<etape> &found);
     void caches(std::vector<etape> &found);
     void sousensembles(std::vector<etape> &found);
