@@ -8,6 +8,8 @@
 #include "grid/candidatemasks.h"
 #include "grid/clagritiko.h"
 #include "solver/liensgrille.h"
+#include "solver/notation.h"
+#include "solver/raisonneur.h"
 #include "solver/recherche.h"
 
 namespace {
@@ -57,59 +59,11 @@ void ecrittextes(const clagritiko &g, const std::vector<std::int16_t> &val,
     }
 }
 
-} // namespace
-
-bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made) {
-    globinitticalcul();
-    clagritiko g;
-    g.setfromgrivecdef(shape);
-    g.debutdaffichagrille();
-    g.fautdeslistescasautour();
-    const liensgrille links(g);
-    recherche search(links);
-    const std::size_t n = static_cast<std::size_t>(g.nbcases);
-    std::mt19937 rng(seed);
-
-    std::vector<std::int16_t> val;
-    if (n == 0 || !search.depart(std::vector<std::int16_t>(n + 1, 0)) || !search.premiere(val, &rng, 1000000))
-        return false;
-
-    std::vector<std::int16_t> order;
-    for (std::int16_t i = 1; i <= g.nbcases; ++i)
-        order.push_back(i);
-    std::shuffle(order.begin(), order.end(), rng);
-    std::vector<std::int16_t> givens = val;
-    std::vector<std::int16_t> removed;
-    for (const std::int16_t i : order) {
-        const auto at = static_cast<std::size_t>(i);
-        givens[at] = 0;
-        // A search that runs out of its budget keeps the given: uniqueness is never assumed. A small
-        // budget keeps the grid one that a short search proves unique, so checking it stays quick.
-        if (search.depart(givens) && search.seulesans(val, i, 100))
-            removed.push_back(i);
-        else
-            givens[at] = val[at];
-    }
-    for (std::size_t i = 1; i <= n; ++i) {
-        g.tabcases[i].valeur = givens[i];
-        g.tabcases[i].fixe = givens[i] != 0 ? 1 : 0;
-    }
-
-    std::vector<std::int16_t> code(n + 1, 0);
-    for (std::size_t i = 1; i <= n; ++i)
-        code[i] = g.tabcases[i].fixe ? 120 : 0;
-    const std::size_t slice = std::max<std::size_t>(1, n / 15);
-    std::reverse(removed.begin(), removed.end());
-    for (std::size_t k = 0; k < removed.size() && k / slice < 6; ++k)
-        code[static_cast<std::size_t>(removed[k])] = codes[k / slice];
-
-    made = grillefabriquee();
-    ecrittextes(g, val, code, made.texts);
-    made.cells = g.nbcases;
-    made.complete = g.nbhexacomplets;
-    made.partial = g.nbhexapartiels;
-    made.holes = g.licasestrous.effectif();
-    // The levels as the grid model computes them, from the codes the givens carry.
+// The figures of each level as the grid model computes its levels from the codes the givens
+// carry: givens shown, empty cells settled by singles alone, grade.
+void chiffresniveaux(clagritiko &g, const liensgrille &links, const std::vector<std::int16_t> &val,
+                     const std::vector<std::int16_t> &code, grillefabriquee &made) {
+    const std::size_t n = val.size() - 1;
     for (std::size_t i = 1; i <= n; ++i)
         g.tabcases[i].nivdef = code[i];
     recherche singles(links, true);
@@ -125,6 +79,91 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
         // one place in a complete hexagon.
         singles.depart(shown);
         made.settled[level - 1] = static_cast<std::int16_t>(singles.placees() - made.givens[level - 1]);
+        // Level 7 exists only when the givens carry both of its codes.
+        if (level == 7 && g.niveauaffiche != 7)
+            break;
+        made.niveaux = level;
+        made.notes[level - 1] = resousposition(links, shown).note;
+        made.note = made.notes[level - 1];
+    }
+}
+
+// Whether the givens without cell still make the puzzle asked for: for an ungraded or extreme
+// puzzle, one solution (a short search proves it); for a graded one, a solve with no rung harder
+// than the grade allows.
+bool retirable(recherche &search, raisonneur &solveur, const std::vector<std::int16_t> &givens,
+               const std::vector<std::int16_t> &val, std::int16_t cell, std::int16_t note) {
+    if (note == 0 || note == notemax)
+        return search.depart(givens) && search.seulesans(val, cell, 100);
+    std::vector<etape> steps;
+    solveur.depart(givens);
+    return solveur.resous(steps, plafonddenote(note)) == issue::resolue;
+}
+
+} // namespace
+
+bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made, std::int16_t note) {
+    globinitticalcul();
+    clagritiko g;
+    g.setfromgrivecdef(shape);
+    g.debutdaffichagrille();
+    g.fautdeslistescasautour();
+    const liensgrille links(g);
+    recherche search(links);
+    raisonneur solveur(links);
+    const std::size_t n = static_cast<std::size_t>(g.nbcases);
+    std::mt19937 rng(seed);
+    // Each try draws on from the same generator, so a seed names one puzzle on any machine.
+    for (int essai = 0; essai < (note == 0 ? 1 : essaisgrade); ++essai) {
+        std::vector<std::int16_t> val;
+        if (n == 0 || !search.depart(std::vector<std::int16_t>(n + 1, 0)) || !search.premiere(val, &rng, 1000000))
+            return false;
+
+        std::vector<std::int16_t> order;
+        for (std::int16_t i = 1; i <= g.nbcases; ++i)
+            order.push_back(i);
+        std::shuffle(order.begin(), order.end(), rng);
+        std::vector<std::int16_t> givens = val;
+        std::vector<std::int16_t> removed;
+        for (const std::int16_t i : order) {
+            const auto at = static_cast<std::size_t>(i);
+            givens[at] = 0;
+            // A search that runs out of its budget keeps the given: uniqueness is never assumed. A
+            // small budget keeps the grid one that a short search proves unique, so checking it
+            // stays quick.
+            if (retirable(search, solveur, givens, val, i, note))
+                removed.push_back(i);
+            else
+                givens[at] = val[at];
+        }
+
+        std::vector<std::int16_t> code(n + 1, 0);
+        for (std::size_t i = 1; i <= n; ++i)
+            code[i] = givens[i] != 0 ? 120 : 0;
+        const std::size_t slice = std::max<std::size_t>(1, n / 15);
+        std::reverse(removed.begin(), removed.end());
+        for (std::size_t k = 0; k < removed.size() && k / slice < 6; ++k)
+            code[static_cast<std::size_t>(removed[k])] = codes[k / slice];
+
+        made = grillefabriquee();
+        ecrittextes(g, val, code, made.texts);
+        made.cells = g.nbcases;
+        made.complete = g.nbhexacomplets;
+        made.partial = g.nbhexapartiels;
+        made.holes = g.licasestrous.effectif();
+        chiffresniveaux(g, links, val, code, made);
+        if (note == 0 || gradue(made, note))
+            return true;
+    }
+    return false;
+}
+
+bool gradue(const grillefabriquee &made, std::int16_t note) {
+    if (made.note != note)
+        return false;
+    for (std::int16_t level = 1; level <= made.niveaux; ++level) {
+        if (made.notes[level - 1] == 0 || (level > 1 && made.notes[level - 1] < made.notes[level - 2]))
+            return false;
     }
     return true;
 }

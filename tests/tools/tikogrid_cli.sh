@@ -36,7 +36,7 @@ for case in "/dev/zero:more than 1048576 bytes" "$tmp/binary:line 1:" "$tmp/empt
             "$tmp/nul.txt:line 1:" "$tmp/trailing-junk.txt:line 5:" "$tmp/surplus-letters.txt:line 1:" \
             "$tmp/declares-nothing.txt:line 1:" "$tmp/long-table-line.txt:line 1:" "$tmp/notes.txt:no grid cells" "$tmp/oversized.txt:more than"; do
   file=${case%%:*}; reason=${case#*:}
-  for sub in topology model check; do
+  for sub in topology model check solve grade; do
     err=$("$tool" $sub "$file" 2>&1 >/dev/null); status=$?
     check "$sub $file exit" 1 $status
     check "$sub $file: one line with its reason" "1 1" "$(echo "$err" | wc -l) $(echo "$err" | grep -c "$reason")"
@@ -51,7 +51,7 @@ out=$("$tool" check "$tmp/made.txt" | grep -c "givens 0"); check "make output ch
 printf 'T1: X,%%100,XA,\n' > "$tmp/table.txt"
 out=$("$tool" topology "$tmp/table.txt"); check "a table line gives its definition lines" "$(cat "$data/twohexagons.topology")" "$out"
 help=$("$tool" --help); check "--help exit" 0 $?
-for sub in topology model check make builtin scramble unscramble render; do
+for sub in topology model check solve grade make builtin scramble unscramble render; do
   check "--help tells of $sub" 1 "$(echo "$help" | grep -c "^tikogrid $sub ")"
   "$tool" help "$sub" | head -1 | grep -q "^tikogrid $sub"; check "help $sub" 0 $?
 done

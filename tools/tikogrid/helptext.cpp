@@ -38,11 +38,25 @@ constexpr aide aides[] = {
      "tikogrid check (FILE | --builtin ID)\n"
      "  For levels 1 to 7 in turn: 'level L: effective E threshold T givens G solutions S',\n"
      "  S the number of solutions counted up to 2 (0, 1 or 2+).\n"},
+    {"solve",
+     "tikogrid solve (FILE | --builtin ID) [--level L] [--state TEXT]\n"
+     "  Loads the position as model does and solves it as a player would, easiest rung\n"
+     "  first: 'step N RUNG place CELL V -- WORDS' or one 'step N RUNG remove CELL VALUES\n"
+     "  -- WORDS' line per cell; RUNG single, hidden, subset, overlap, chain or trial.\n"
+     "  Then 'result solved|several|none', 'grade G NAME' (0 none without one solution)\n"
+     "  and 'state TEXT', the end position as a play state.\n"},
+    {"grade",
+     "tikogrid grade (FILE | --builtin ID)\n"
+     "  For each level the grid has: 'level L grade G NAME steps S hardest RUNG'; then\n"
+     "  'grid grade G NAME', its highest level's. Grades: 1 easy, 2 medium, 3 hard,\n"
+     "  4 expert, 5 extreme; 0 none for a level without exactly one solution.\n"},
     {"make",
-     "tikogrid make (FILE | --builtin ID) --as NAME [--seed N]\n"
+     "tikogrid make (FILE | --builtin ID) --as NAME [--seed N] [--grade G]\n"
      "  A new built-in grid NAME on the shape of the definition, filled and given its\n"
      "  values from the seed N (default 1): data-file lines for the built-in grids, its\n"
-     "  figures on '#' comment lines. Exit 1 when no filling is found.\n"},
+     "  figures on '#' comment lines. With G (1..5) the grid grades G at its highest\n"
+     "  level and no level grades easier than the one below; at most 64 fillings are\n"
+     "  tried. Exit 1 when no filling, or no grid of grade G, is found.\n"},
     {"builtin",
      "tikogrid builtin [ID]\n"
      "  Without ID the ten built-in grids, 'ID LEVEL offered K' (K its grid button 1..5,\n"

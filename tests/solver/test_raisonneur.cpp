@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "grid/clagripagebase.h"
+#include "shell/builtingrids.h"
+#include "solver/bits.h"
+#include "solver/gridmaker.h"
+#include "solver/notation.h"
+#include "tests/grid/gridfixture.h"
+#include "tools/tikogrid/definitiontext.h"
+#include "tools/tikogrid/gridload.h"
+
+namespace {
+
+// Solutions up to two by plain backtracking: the open cell with the fewest values no neighbour
+// holds, each of them in turn.
+int reference(const liensgrille &links, std::vector<std::int16_t> &val, std::vector<std::int16_t> &first) {
+    std::size_t best = 0;
+    unsigned bestmask = 0;
+    for (std::size_t i = 1; i < val.size(); ++i) {
+        if (val[i] != 0)
+            continue;
+        unsigned mask = 63;
+        for (const std::int16_t n : links.voisins[i])
+            if (val[static_cast<std::size_t>(n)] != 0)
+                mask &= ~(1u << (val[static_cast<std::size_t>(n)] - 1));
+        if (best == 0 || nbbits(mask) < nbbits(bestmask))
+            best = i, bestmask = mask;
+    }
+    if (best == 0) {
+        if (first.empty())
+            first = val;
+        return 1;
+    }
+    int found = 0;
+    for (std::int16_t v = 1; v <= 6 && found < 2; ++v) {
+        if ((bestmask & bitde(v)) == 0)
+            continue;
+        val[best] = v;
+        found += reference(links, val, first);
+    }
+    val[best] = 0;
+    return std::min(found, 2);
+}
+
+// Every place is the solution's value and no removal takes it away; the end is the solution.
+void expectsound(const liensgrille &links, const std::vector<std::int16_t> &start, const bilan &b,
+                 const std::string &what) {
+    std::vector<std::int16_t> work = start;
+    std::vector<std::int16_t> solution;
+    ASSERT_EQ(reference(links, work, solution), 1) << what;
+    ASSERT_EQ(b.fin, issue::resolue) << what;
+    EXPECT_EQ(b.valeurs, solution) << what;
+    for (std::size_t n = 0; n < b.etapes.size(); ++n) {
+        const etape &e = b.etapes[n];
+        if (e.cell != 0) {
+            EXPECT_EQ(e.value, solution[static_cast<std::size_t>(e.cell)]) << what << " step " << n + 1;
+        }
+        for (const retrait &r : e.retraits)
+            EXPECT_EQ(r.valeurs & bitde(solution[static_cast<std::size_t>(r.cell)]), 0)
+                << what << " step " << n + 1 << " cell " << r.cell;
+    }
+}
+
+lichati lignesde(const std::vector<std::string> &texts) {
+    std::string table;
+    for (const std::string &text : texts)
+        table += "M: " + text + "\n";
+    lichati lines;
+    lignesdutexte(table, lines);
+    return lines;
+}
+
+// The grade of each level of a grid loaded as the game loads it, levels 1..7 through one page.
+using parniveau = std::function<void(const liensgrille &, const std::vector<std::int16_t> &, const bilan &, int)>;
+std::vector<std::int16_t> notesdesniveaux(const char *name, const lichati &lines, const parniveau &each = {}) {
+    static clagripagebase page;
+    std::vector<std::int16_t> notes;
+    std::optional<liensgrille> links;
+    for (std::int16_t level = 1; level <= 7; ++level) {
+        chargepremieraffichage(page, name, lines, level, nullptr);
+        if (level == 7 && page.niveauaffiche != 7)
+            break;
+        if (!links)
+            links.emplace(page);
+        const std::vector<std::int16_t> values = valeursdescases(page);
+        const bilan b = resousposition(*links, values);
+        if (each)
+            each(*links, values, b, level);
+        notes.push_back(b.note);
+    }
+    return notes;
+}
+
+} // namespace
+
+// Every built-in grid at every level: sound, complete, and no level easier than the one below.
+TEST(ReasonedSolver, BuiltInGridsSoundAndMonotone) {
+    std::map<echelon, int> used;
+    for (const grilleinterne &g : grillesinternes) {
+        lichati lines;
+        ASSERT_TRUE(lignesgrilleinterne(g.nom, lines));
+        const std::vector<std::int16_t> notes =
+            notesdesniveaux(g.nom, lines, [&](const liensgrille &links, const std::vector<std::int16_t> &values,
+                                              const bilan &b, int level) {
+                expectsound(links, values, b, std::string(g.nom) + " level " + std::to_string(level));
+                for (const etape &e : b.etapes)
+                    ++used[e.rung];
+            });
+        for (std::size_t k = 1; k < notes.size(); ++k)
+            EXPECT_GE(notes[k], notes[k - 1]) << g.nom << " level " << k + 1;
+    }
+    // The grids between them need every rung, so every rung is checked above.
+    for (echelon e = premierechelon; e <= dernierechelon; e = static_cast<echelon>(static_cast<int>(e) + 1))
+        EXPECT_GT(used[e], 0) << nomechelon(e);
+}
+
+// Positions that are no puzzle: two solutions, none from clashing givens, none found only by
+// search, and a player's value that leads nowhere.
+TEST(ReasonedSolver, SeveralOrNoSolutions) {
+    struct cas {
+        std::initializer_list<const char *> lines;
+        issue fin;
+    };
+    const cas table[] = {
+        {{"X", "WPK%100", "DWQK%100"}, issue::plusieurs},
+        {{"X", "WPK%100", "DWPK%100"}, issue::aucune},
+        {{"X", "XA"}, issue::plusieurs},
+        // Five values around one hexagon and the sixth ruled out from its last cell.
+        {{"X", "XA", "WPK%100", "CVQK%100", "DWRK%100", "DVSK%100", "EWTK%100", "AWUK%100"}, issue::aucune},
+    };
+    for (const cas &c : table) {
+        clagritiko g;
+        charge(g, c.lines);
+        const liensgrille links(g);
+        const bilan b = resousposition(links, valeursdescases(g));
+        EXPECT_EQ(b.fin, c.fin) << g.nbcases;
+        EXPECT_EQ(b.note, 0);
+    }
+}
+
+// The same input gives the same steps.
+TEST(ReasonedSolver, Deterministic) {
+    lichati lines;
+    ASSERT_TRUE(lignesgrilleinterne("1803-12", lines));
+    clagritiko g;
+    globinitticalcul();
+    g.setfromgrivecdef(lines);
+    g.debutdaffichagrille();
+    const liensgrille links(g);
+    const bilan a = resousposition(links, valeursdescases(g));
+    const bilan b = resousposition(links, valeursdescases(g));
+    ASSERT_EQ(a.etapes.size(), b.etapes.size());
+    for (std::size_t n = 0; n < a.etapes.size(); ++n) {
+        EXPECT_EQ(a.etapes[n].rung, b.etapes[n].rung);
+        EXPECT_EQ(a.etapes[n].cell, b.etapes[n].cell);
+        EXPECT_EQ(a.etapes[n].retraits.size(), b.etapes[n].retraits.size());
+    }
+}
+
+// A graded make: the grade asked at its highest level, every level sound with one solution, no
+// level easier than the one below; as graded again through the game's own load of its lines.
+TEST(GradedMaker, MadePuzzlesHaveTheirGrade) {
+    lichati shape;
+    ASSERT_TRUE(lignesgrilleinterne("1239-1", shape));
+    for (std::int16_t note = 1; note <= 4; ++note) {
+        grillefabriquee made;
+        ASSERT_TRUE(fabriquegrille(shape, 3, made, note)) << note;
+        EXPECT_TRUE(gradue(made, note));
+        const lichati lines = lignesde(made.texts);
+        // A name of its own: the page keeps the records of a grid loaded again under its name.
+        const std::string name = "M" + std::to_string(note);
+        const std::vector<std::int16_t> notes =
+            notesdesniveaux(name.c_str(), lines, [&](const liensgrille &links, const std::vector<std::int16_t> &values,
+                                                     const bilan &b, int level) {
+                expectsound(links, values, b, "grade " + std::to_string(note) + " level " + std::to_string(level));
+            });
+        ASSERT_EQ(static_cast<int>(notes.size()), made.niveaux);
+        for (std::size_t k = 0; k < notes.size(); ++k)
+            EXPECT_EQ(notes[k], made.notes[k]) << "grade " << note << " level " << k + 1;
+        EXPECT_EQ(notes.back(), note);
+    }
+}
+
+// The README's table of the built-in grids' grades is what the solver says.
+TEST(ReasonedSolver, ReadmeTableOfGrades) {
+    std::ifstream readme(TIKO_README);
+    ASSERT_TRUE(readme);
+    std::map<std::string, std::string> table;
+    for (std::string line; std::getline(readme, line);) {
+        // | 1805-18 | 1 | 1 | 1 | 1 | 1 | 1 | 1 | easy |
+        if (line.rfind("| ", 0) != 0)
+            continue;
+        std::istringstream cells(line.substr(2));
+        std::string name;
+        cells >> name;
+        table[name] = line;
+    }
+    for (const grilleinterne &g : grillesinternes) {
+        lichati lines;
+        ASSERT_TRUE(lignesgrilleinterne(g.nom, lines));
+        const std::vector<std::int16_t> notes = notesdesniveaux(g.nom, lines);
+        std::string expected = std::string("| ") + g.nom + " |";
+        for (std::size_t k = 0; k < 7; ++k)
+            expected += k < notes.size() ? " " + std::to_string(notes[k]) + " |" : " - |";
+        expected += std::string(" ") + nomnote(notes.back()) + " |";
+        EXPECT_EQ(table[g.nom], expected);
+    }
+}
