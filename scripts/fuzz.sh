@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 shift $(($# > 0 ? 1 : 0))
 dir="${TIKO_FUZZ_DIR:-$root/build-fuzz}"
-all=(fuzz_gridinput fuzz_definition fuzz_playstate fuzz_storedtext fuzz_settings)
+all=(fuzz_gridinput fuzz_definition fuzz_grade fuzz_playstate fuzz_storedtext fuzz_settings)
 targets=("${@:-${all[@]}}")
 
 launcher=()
@@ -25,7 +25,7 @@ for t in "${all[@]}"; do
   mkdir -p "$seeds/$t" "$dir/corpus/$t"
   if [ -d "$root/fuzz/seeds/${t#fuzz_}" ]; then cp "$root/fuzz/seeds/${t#fuzz_}"/* "$seeds/$t/"; fi
 done
-for t in fuzz_gridinput fuzz_definition; do
+for t in fuzz_gridinput fuzz_definition fuzz_grade; do
   for f in "$root"/resources/gridshapes/*.txt "$root"/tests/*/data/*.txt; do
     cp "$f" "$seeds/$t/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
   done

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +14,7 @@
 #include "solver/notation.h"
 #include "tests/grid/gridfixture.h"
 #include "tools/tikogrid/definitiontext.h"
-#include "tools/tikogrid/gridload.h"
+#include "tools/tikogrid/levelgrades.h"
 
 namespace {
 
@@ -79,26 +77,7 @@ lichati lignesde(const std::vector<std::string> &texts) {
     return lines;
 }
 
-// The grade of each level of a grid loaded as the game loads it, levels 1..7 through one page.
-using parniveau = std::function<void(const liensgrille &, const std::vector<std::int16_t> &, const bilan &, int)>;
-std::vector<std::int16_t> notesdesniveaux(const char *name, const lichati &lines, const parniveau &each = {}) {
-    static clagripagebase page;
-    std::vector<std::int16_t> notes;
-    std::optional<liensgrille> links;
-    for (std::int16_t level = 1; level <= 7; ++level) {
-        chargepremieraffichage(page, name, lines, level, nullptr);
-        if (level == 7 && page.niveauaffiche != 7)
-            break;
-        if (!links)
-            links.emplace(page);
-        const std::vector<std::int16_t> values = valeursdescases(page);
-        const bilan b = resousposition(*links, values);
-        if (each)
-            each(*links, values, b, level);
-        notes.push_back(b.note);
-    }
-    return notes;
-}
+clagripagebase page;
 
 } // namespace
 
@@ -109,8 +88,8 @@ TEST(ReasonedSolver, BuiltInGridsSoundAndMonotone) {
         lichati lines;
         ASSERT_TRUE(lignesgrilleinterne(g.nom, lines));
         const std::vector<std::int16_t> notes =
-            notesdesniveaux(g.nom, lines, [&](const liensgrille &links, const std::vector<std::int16_t> &values,
-                                              const bilan &b, int level) {
+            notesdesniveaux(page, g.nom, lines, [&](std::int16_t level, const liensgrille &links,
+                                                    const std::vector<std::int16_t> &values, const bilan &b) {
                 expectsound(links, values, b, std::string(g.nom) + " level " + std::to_string(level));
                 for (const etape &e : b.etapes)
                     ++used[e.rung];
@@ -179,8 +158,8 @@ TEST(GradedMaker, MadePuzzlesHaveTheirGrade) {
         // A name of its own: the page keeps the records of a grid loaded again under its name.
         const std::string name = "M" + std::to_string(note);
         const std::vector<std::int16_t> notes =
-            notesdesniveaux(name.c_str(), lines, [&](const liensgrille &links, const std::vector<std::int16_t> &values,
-                                                     const bilan &b, int level) {
+            notesdesniveaux(page, name.c_str(), lines, [&](std::int16_t level, const liensgrille &links,
+                                                           const std::vector<std::int16_t> &values, const bilan &b) {
                 expectsound(links, values, b, "grade " + std::to_string(note) + " level " + std::to_string(level));
             });
         ASSERT_EQ(static_cast<int>(notes.size()), made.niveaux);
@@ -207,7 +186,7 @@ TEST(ReasonedSolver, ReadmeTableOfGrades) {
     for (const grilleinterne &g : grillesinternes) {
         lichati lines;
         ASSERT_TRUE(lignesgrilleinterne(g.nom, lines));
-        const std::vector<std::int16_t> notes = notesdesniveaux(g.nom, lines);
+        const std::vector<std::int16_t> notes = notesdesniveaux(page, g.nom, lines);
         std::string expected = std::string("| ") + g.nom + " |";
         for (std::size_t k = 0; k < 7; ++k)
             expected += k < notes.size() ? " " + std::to_string(notes[k]) + " |" : " - |";

@@ -1,0 +1,28 @@
+// A definition file as tikogrid reads it, then, when it is a definition, every level of the grid
+// solved and graded as "tikogrid grade" does; every step's words written as "tikogrid solve" does.
+#include <cstddef>
+#include <cstdint>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "tools/tikogrid/definitiontext.h"
+#include "tools/tikogrid/levelgrades.h"
+#include "tools/tikogrid/stepwords.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    lichati lines;
+    if (!lignesdutexte(std::string_view(reinterpret_cast<const char *>(data), size), lines).empty())
+        return 0;
+    auto page = std::make_unique<clagripagebase>();
+    notesdesniveaux(*page, "FUZZ", lines,
+                    [&](std::int16_t, const liensgrille &, const std::vector<std::int16_t> &, const bilan &b) {
+                        // A solved position has a value in every cell.
+                        if (b.fin == issue::resolue && std::count(b.valeurs.begin() + 1, b.valeurs.end(), 0) > 0)
+                            std::abort();
+                        for (const etape &e : b.etapes)
+                            motsdeletape(*page, e, e.cell != 0 ? e.cell : e.retraits.front().cell);
+                    });
+    return 0;
+}
