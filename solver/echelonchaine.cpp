@@ -6,6 +6,9 @@
 namespace {
 // Rounds a chain may take: past this a player no longer follows it in the head.
 constexpr int longueurchaine = 6;
+// Suppositions are made in cells of few candidates, as a player makes them, and a wide-open
+// position does not try every value of every cell.
+constexpr int candidatsmax = 3;
 } // namespace
 
 int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape &e) {
@@ -112,7 +115,7 @@ void raisonneur::chaines(std::vector<etape> &found) {
     // within a pass only a chain shorter than the best so far is followed.
     for (const int borne : {1, 3, longueurchaine}) {
         for (std::size_t i = 1; i < valeur.size() && court != 0; ++i) {
-            if (valeur[i] != 0)
+            if (valeur[i] != 0 || nbbits(domaine[i]) > candidatsmax)
                 continue;
             for (std::int16_t v = 1; v <= 6 && court != 0; ++v) {
                 if ((domaine[i] & bitde(v)) == 0)

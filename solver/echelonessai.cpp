@@ -1,5 +1,6 @@
-// Trial, the last resort: the open cell with the fewest candidates has each of them tried by
-// search; when only one leads to a solution it is placed, when two do the puzzle has several.
+// Trial, the last resort: the open cell with the fewest candidates has its other candidates tried
+// by search; when none leads to a solution its value is placed, when one does the puzzle has
+// several.
 #include "solver/bits.h"
 #include "solver/raisonneur.h"
 #include "solver/recherche.h"
@@ -17,16 +18,11 @@ void raisonneur::essai(std::vector<etape> &found) {
             choix = i;
     if (choix == 0)
         return;
-    std::vector<std::int16_t> essai = valeur;
-    std::vector<std::int16_t> autre;
-    for (std::int16_t v = 1; v <= 6; ++v) {
-        if ((domaine[choix] & bitde(v)) == 0 || v == solution[choix])
-            continue;
-        essai[choix] = v;
-        if (search.depart(essai) && search.premiere(autre)) {
-            solutions = 2;
-            return;
-        }
+    // A solution where the cell holds another value, searched from the one known: none, and
+    // the cell's value is forced; one, and the puzzle has several.
+    if (!search.depart(valeur) || !search.seulesans(solution, static_cast<std::int16_t>(choix), 0)) {
+        solutions = 2;
+        return;
     }
     etape e;
     e.rung = echelon::trial;

@@ -102,7 +102,9 @@ bool retirable(recherche &search, raisonneur &solveur, const std::vector<std::in
 
 } // namespace
 
-bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made, std::int16_t note) {
+bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made, std::int16_t note,
+                    const std::atomic<bool> *arret) {
+    const auto arrete = [arret] { return arret != nullptr && arret->load(std::memory_order_relaxed); };
     globinitticalcul();
     clagritiko g;
     g.setfromgrivecdef(shape);
@@ -126,6 +128,8 @@ bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &m
         std::vector<std::int16_t> givens = val;
         std::vector<std::int16_t> removed;
         for (const std::int16_t i : order) {
+            if (arrete())
+                return false;
             const auto at = static_cast<std::size_t>(i);
             givens[at] = 0;
             // A search that runs out of its budget keeps the given: uniqueness is never assumed. A

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ struct grillefabriquee {
 };
 
 // False when the shape cannot be filled within the search budget, or when no grid of grade note
-// (1..5; 0 for any) comes out of essaisgrade fillings.
-bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made, std::int16_t note = 0);
+// (1..5; 0 for any) comes out of essaisgrade fillings; false too, soon, once arret is set (the
+// window's thread stops a make it no longer waits for).
+bool fabriquegrille(const lichati &shape, std::uint32_t seed, grillefabriquee &made, std::int16_t note = 0,
+                    const std::atomic<bool> *arret = nullptr);
 constexpr int essaisgrade = 64;
 
 // Whether the made grid is one of grade note by the rule above.

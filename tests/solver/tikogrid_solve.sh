@@ -43,7 +43,7 @@ level 3 grade 2 medium steps 70 hardest subset
 level 4 grade 2 medium steps 78 hardest subset
 level 5 grade 2 medium steps 89 hardest subset
 level 6 grade 3 hard steps 122 hardest overlap
-level 7 grade 4 expert steps 135 hardest chain
+level 7 grade 4 expert steps 132 hardest chain
 grid grade 4 expert" "$out"
 out=$("$tool" grade "$data/unique.txt" | tail -1); check "a grid without one solution at its highest level" "grid grade 0 none" "$out"
 
