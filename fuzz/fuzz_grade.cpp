@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "shell/stepwords.h"
 #include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/levelgrades.h"
-#include "tools/tikogrid/stepwords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     lichati lines;
@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                         // A solved position has a value in every cell.
                         if (b.fin == issue::resolue && std::count(b.valeurs.begin() + 1, b.valeurs.end(), 0) > 0)
                             std::abort();
-                        for (const etape &e : b.etapes)
-                            motsdeletape(*page, e, e.cell != 0 ? e.cell : e.retraits.front().cell);
+                        for (int langue = 0; langue < 2; ++langue) {
+                            const parolesdetapes paroles(*page, langue, langue == 1);
+                            for (const etape &e : b.etapes)
+                                paroles.mots(e, e.cell != 0 ? e.cell : e.retraits.front().cell);
+                        }
                     });
     return 0;
 }

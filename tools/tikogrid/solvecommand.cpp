@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "shell/stepwords.h"
 #include "solver/notation.h"
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/gridload.h"
-#include "tools/tikogrid/stepwords.h"
 #include "tools/tikogrid/subcommand.h"
 
 namespace {
@@ -25,11 +25,12 @@ const char *motdissue(issue fin) {
 }
 
 void ecritetapes(const clagripagebase &page, const std::vector<etape> &steps) {
+    const parolesdetapes paroles(page, 1, true);
     for (std::size_t n = 0; n < steps.size(); ++n) {
         const etape &e = steps[n];
         if (e.cell != 0) {
             std::printf("step %zu %s place %d %d -- %s\n", n + 1, nomechelon(e.rung), e.cell, e.value,
-                        motsdeletape(page, e, e.cell).c_str());
+                        paroles.mots(e, e.cell).c_str());
             continue;
         }
         for (const retrait &r : e.retraits) {
@@ -38,7 +39,7 @@ void ecritetapes(const clagripagebase &page, const std::vector<etape> &steps) {
                 if ((r.valeurs & (1 << (v - 1))) != 0)
                     digits += static_cast<char>('0' + v);
             std::printf("step %zu %s remove %d %s -- %s\n", n + 1, nomechelon(e.rung), r.cell, digits.c_str(),
-                        motsdeletape(page, e, r.cell).c_str());
+                        paroles.mots(e, r.cell).c_str());
         }
     }
 }
