@@ -11,9 +11,23 @@ configure_file(${PROJECT_SOURCE_DIR}/app/tiko101.in ${PROJECT_BINARY_DIR}/tiko10
 install(TARGETS TIKO101 RUNTIME DESTINATION ${TIKO_GAME_DIR})
 install(TARGETS tikogrid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${PROJECT_BINARY_DIR}/tiko101 DESTINATION ${TIKO_LAUNCHER_DIR})
+# A stripping install (the package's) also drops the compilers' notes, as Debian's own strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(binary ${TIKO_GAME_DIR}/$<TARGET_FILE_NAME:TIKO101> ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:tikogrid>)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
-install(FILES ${desktop}/tiko101.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry's Exec line depends on the prefix, known only when installing.
+install(CODE "
+  set(TIKO_DESKTOP_SOURCE \"${desktop}/tiko101.desktop\")
+  set(TIKO_DESKTOP_STAGING \"${PROJECT_BINARY_DIR}/desktop\")
+  set(TIKO_DESKTOP_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  set(TIKO_LAUNCHER_DIR \"${TIKO_LAUNCHER_DIR}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/TikoDesktopEntry.cmake\")")
 install(FILES ${desktop}/tiko101.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS TIKO_ICON_SIZES)
   install(FILES ${TIKO_ICON_DIR}/tiko101-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing TIKO need on Debian 12 (run as root).
+# usage: install-deps.sh [--runtime]   (--runtime: only what building, packaging and playing need)
 set -euo pipefail
 
-packages=(
+runtime=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
+  # CPack's Debian generator sorts the binaries from the other files with it
+  file
+)
+development=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
@@ -13,6 +18,12 @@ packages=(
   sgt-puzzles
   desktop-file-utils appstream man-db lintian
 )
+
+case "${1:-}" in
+  --runtime) packages=("${runtime[@]}") ;;
+  "") packages=("${runtime[@]}" "${development[@]}") ;;
+  *) echo "usage: install-deps.sh [--runtime]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,13 @@
 #!/bin/sh
 # The installed layout of this build, as a player gets it: 'cmake --install' into a folder without
 # root puts every file in its place; the desktop entry and metainfo are valid, the man pages render
-# without warnings, the programs tell their version and the game says in one line that it has no
-# display (none set, or one it cannot reach). Then, under a virtual display, the installed launcher opens the game window (through
-# X11 on a Wayland session; its class is the desktop entry's StartupWMClass, it bears the icon),
-# writes nothing into the folder it was started from, and a save (S, answered yes) writes the
-# settings file into $HOME/.local/share/tiko101.
+# without warnings (tikogrid's documents what its help lists), the programs tell their version and
+# the game says in one line that it has no display (none set, or one it cannot reach). A
+# home-folder install's menu entry starts its launcher by the full path, and the README's removal
+# takes all of it away. Then, under a virtual display, the installed launcher opens the game
+# window (through X11 on a Wayland session; its class is the desktop entry's StartupWMClass, it
+# bears the icon), writes nothing into the folder it was started from, and a save (S, answered
+# yes) writes the settings file into $HOME/.local/share/tiko101.
 # usage: install_layout.sh BUILD_FOLDER
 set -u
 build="$1"
@@ -31,6 +33,15 @@ for page in tiko101 tikogrid; do
   warnings=$(MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# Each subcommand that tikogrid's help lists has its entry in the man page, each option its mention.
+manpage=$(MANWIDTH=200 man -l "$usr/share/man/man6/tikogrid.6.gz" 2>/dev/null)
+help=$("$usr/bin/tikogrid" --help)
+for subcommand in $(echo "$help" | sed -n 's/^tikogrid \([a-z]*\) .*/\1/p'); do
+  echo "$manpage" | grep -Eq "^ +$subcommand( |\$)" || fail "man tikogrid has no entry for $subcommand"
+done
+for option in $(echo "$help" | grep -o -- "--[a-z]*" | sort -u); do
+  echo "$manpage" | grep -qw -- "$option" || fail "man tikogrid does not mention $option"
+done
 "$usr/games/tiko101" --version | grep -q "^tiko101 [0-9]" || fail "launcher --version"
 "$usr/bin/tikogrid" --version | grep -q "^tikogrid [0-9]" || fail "tikogrid --version"
 "$usr/games/tiko101" --help | grep -q "Ctrl+Z" || fail "--help through the launcher"
@@ -40,6 +51,17 @@ nodisplay=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/lib/games
 unreachable=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$usr/lib/games/tiko101/TIKO101" 2>&1)
 [ $? -eq 1 ] && [ "$unreachable" = "TIKO101: cannot open the display :987" ] ||
   fail "with a display that cannot be reached: '$unreachable'"
+
+# Exec as a desktop reads it: the string escapes, then the quoting, which is the shell's.
+home="$tmp/a player's home/.local"
+cmake --install "$build" --prefix "$home" >/dev/null || fail "cmake --install into a home folder"
+entry="$home/share/applications/tiko101.desktop"
+desktop-file-validate "$entry" || fail "home-folder desktop entry"
+eval "set -- $(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g; s/%%/%/g')"
+[ "$1" = "$home/games/tiko101" ] && [ "$(PATH=/usr/bin:/bin "$@" --version)" = "$("$usr/games/tiko101" --version)" ] ||
+  fail "the home-folder menu entry does not start its launcher: $(grep ^Exec= "$entry")"
+xargs -d '\n' rm -f < "$build/install_manifest.txt"
+[ -z "$(find "$home" ! -type d)" ] || fail "left after removal: $(find "$home" ! -type d)"
 
 mkdir "$tmp/start" "$tmp/home"
 mainwindowsh="$(cd "$(dirname "$0")/../shell" && pwd)/mainwindow.sh"

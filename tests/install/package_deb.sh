@@ -1,10 +1,14 @@
 #!/bin/sh
 # The Debian package of this build: cpack makes it, its dependencies are computed from the
-# binaries, it holds the installed layout under /usr, and lintian finds no error in it.
-# usage: package_deb.sh BUILD_FOLDER
+# binaries, it holds the installed layout under /usr (its menu entry runs tiko101 from the PATH),
+# its binaries are stripped of everything Debian strips, and lintian finds no error in it. With
+# --hardened (an optimised build), its binaries are position-independent, bound at start, with
+# fortified C library calls, and lintian finds nothing of the kind missing.
+# usage: package_deb.sh BUILD_FOLDER [--hardened]
 set -u
 build="$1"
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+hardened="${2:-}"
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf; do
   command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
 done
 tmp=$(mktemp -d)
@@ -23,8 +27,21 @@ for f in ./usr/games/tiko101 ./usr/lib/games/tiko101/TIKO101 ./usr/bin/tikogrid 
   ./usr/share/icons/hicolor/scalable/apps/tiko101.svg ./usr/share/man/man6/tiko101.6.gz ./usr/share/doc/tiko101/copyright; do
   echo "$contents" | grep -q " $f\$" || fail "$f not in the package"
 done
-lintian "$deb" >"$tmp/lintian.log" 2>&1
+dpkg-deb -x "$deb" "$tmp/root"
+grep -qx "Exec=tiko101" "$tmp/root/usr/share/applications/tiko101.desktop" || fail "the menu entry does not run tiko101"
+for binary in usr/lib/games/tiko101/TIKO101 usr/bin/tikogrid; do
+  sections=$(readelf -S -W "$tmp/root/$binary")
+  echo "$sections" | grep -Eq " \.(symtab|comment|note) " && fail "$binary is not stripped"
+  [ "$hardened" = --hardened ] || continue
+  dynamic=$(readelf -d "$tmp/root/$binary")
+  echo "$dynamic" | grep -q "(FLAGS) *BIND_NOW" || fail "$binary is not bound now"
+  echo "$dynamic" | grep -q "(FLAGS_1) .*PIE" || fail "$binary is not a PIE"
+  readelf -l -W "$tmp/root/$binary" | grep -q GNU_RELRO || fail "$binary has no read-only relocations"
+  readelf --dyn-syms -W "$tmp/root/$binary" | grep -Eq " __[a-z]+_chk@" || fail "$binary calls no fortified function"
+done
+lintian -I --pedantic "$deb" >"$tmp/lintian.log" 2>&1
 cat "$tmp/lintian.log"
 grep -q "^E:" "$tmp/lintian.log" && fail "lintian errors"
+grep -Eq "binary-has-unneeded-section|hardening-no-" "$tmp/lintian.log" && fail "lintian: stripping or hardening"
 echo "package: all checks passed"
 exit 0
