@@ -1,5 +1,6 @@
 #include "platform/messagebox.h"
 
+#include "platform/boxicons.h"
 #include "platform/qtext.h"
 
 #include <QApplication>
@@ -10,22 +11,6 @@
 #include <memory>
 
 namespace {
-
-QMessageBox::Icon iconof(unsigned flags)
-{
-    switch (flags & 0xF0) {
-    case box_iconstop:
-        return QMessageBox::Critical;
-    case box_iconquestion:
-        return QMessageBox::Question;
-    case box_iconexclamation:
-        return QMessageBox::Warning;
-    case box_iconinformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
 
 short answerof(QMessageBox::StandardButton button)
 {
@@ -103,9 +88,13 @@ short messagebox(const char* text, const char* caption, unsigned flags, boxlangu
     const short unanswered = answerof(last);
     if (QApplication::instance() == nullptr)
         return unanswered;
-    auto box = std::make_unique<QMessageBox>(iconof(flags), qtext(caption), qtext(text), QMessageBox::NoButton);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, qtext(caption), qtext(text), QMessageBox::NoButton);
     for (const QMessageBox::StandardButton button : buttons)
         box->addButton(button)->setText(QString::fromLatin1(buttoncaption(button, language)));
+    // The kind's icon drawn at the screen's density: the style's own are made for one device pixel
+    // per pixel and soft on a dense screen.
+    if (const QPixmap icon = boxicon(flags, box->devicePixelRatio()); !icon.isNull())
+        box->setIconPixmap(icon);
     box->setTextFormat(Qt::PlainText);
     const bool seconddefault = (flags & box_defbutton2) != 0 && buttons.size() > 1;
     box->setDefaultButton(seconddefault ? last : first);

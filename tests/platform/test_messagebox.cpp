@@ -1,5 +1,6 @@
 #include "offscreenapp.h"
 
+#include "platform/boxicons.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/windowobject.h"
@@ -80,7 +81,9 @@ TEST_F(MessageBoxTest, RealBoxLeavesTheMainWindowReceivingClicks)
             return;
         EXPECT_EQ(seenbox->text(), QString::fromUtf8("Quitter la partie ?"));
         EXPECT_EQ(seenbox->windowTitle(), "TIKO101");
-        EXPECT_EQ(seenbox->icon(), QMessageBox::Critical);
+        const QPixmap icon = seenbox->iconPixmap();
+        EXPECT_EQ(icon.devicePixelRatio(), seenbox->devicePixelRatio());
+        EXPECT_EQ(icon.toImage(), boxicon(box_iconstop, seenbox->devicePixelRatio()).toImage()) << "the stop icon";
         EXPECT_EQ(seenbox->defaultButton(), seenbox->button(QMessageBox::No));
         EXPECT_TRUE(seenbox->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         seenbox->button(QMessageBox::Yes)->click();
