@@ -5,13 +5,21 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 namespace {
+
+// How often, and how many times, a shown window that is not yet exposed asks the window manager
+// again: for about five seconds.
+constexpr int relancedelai = 250;
+constexpr int relancesmax = 20;
 
 lparam clientpoint(const QPoint& p)
 {
@@ -96,8 +104,10 @@ void frameview::paintEvent(QPaintEvent*)
 void frameview::moveEvent(QMoveEvent*)
 {
     // Only the player's moves are news; the program knows where it put the window. Each one
-    // becomes the known place, so a move back to where the program put it is news too.
-    if (pos() == object->placed)
+    // becomes the known place, so a move back to where the program put it is news too. Until the
+    // window shows, the moves are the window manager's taking it on: the first is often to the
+    // corner of the frame it is put into, before that frame goes where the program asked.
+    if (pos() == object->placed || windowHandle() == nullptr || !windowHandle()->isExposed())
         return;
     object->placed = pos();
     sendmsg(object, msg_moving, 0, 0);
@@ -168,6 +178,42 @@ void frameview::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         sendmsg(object, msg_deactivate, 0, 0);
     QWidget::changeEvent(event);
+}
+
+void frameview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!framed)
+        return;
+    relances = 0;
+    relance.start(relancedelai, this);
+}
+
+void frameview::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != relance.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (!isVisible() || windowHandle() == nullptr || windowHandle()->isExposed() || ++relances > relancesmax) {
+        relance.stop();
+        return;
+    }
+    relancegestionnaire();
+}
+
+// A window manager that is starting may hold the map and the moves of a window it has not yet
+// taken on until some other request of ours reaches it; the window then stays unseen meanwhile.
+// A request that changes nothing, a frame width of 0 as it has, wakes it to them.
+void frameview::relancegestionnaire()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    const std::uint32_t largeur = 0;
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(winId()), XCB_CONFIG_WINDOW_BORDER_WIDTH,
+                         &largeur);
+    xcb_flush(x11->connection());
 }
 
 bool frameview::event(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/messages.h"
 
+#include <QBasicTimer>
 #include <QPoint>
 #include <QWidget>
 
@@ -29,12 +30,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     QRect captionband() const;
     QRect closebox() const;
     QRect minimisebox() const;
+    void relancegestionnaire();
+
+    QBasicTimer relance;     // runs from the show until the window is exposed
+    int relances = 0;
 
     bool dragging = false;
     QPoint dragstart;        // global mouse position at the press

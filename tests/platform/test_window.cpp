@@ -312,8 +312,12 @@ TEST_F(WindowTest, RegionsShapeTheWindowAndEmptyHidesItAll)
 TEST_F(WindowTest, CaptionBandDragMovesTheWindowAndReportsMoving)
 {
     setwinpos(window, 100, 120, 300, 200, pos_show);
-    EXPECT_TRUE(only(msg_moving).empty()) << "the program's own placement is no news";
     QWidget* frame = windowwidget(window);
+    // Before the window shows, moves are the window manager's taking it on.
+    frame->move(0, 0);
+    frame->move(100, 120);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    EXPECT_TRUE(only(msg_moving).empty()) << "the program's own placement is no news";
     received.clear();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(60, 15));
     QMouseEvent drag(QEvent::MouseMove, QPoint(90, 35), frame->mapToGlobal(QPoint(90, 35)), Qt::NoButton,
