@@ -25,6 +25,12 @@ std::string nodisplayreason()
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed)
-        return std::string("cannot open the display ") + std::getenv("DISPLAY");
+        return unreachabledisplay();
     return {};
+}
+
+std::string unreachabledisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return std::string("cannot open the display ") + (display != nullptr ? display : "");
 }
