@@ -116,16 +116,21 @@ int cheminreel(const std::string &path, std::string &out) {
     return ELOOP;
 }
 
-int fichierinscriptible(const std::string &path) {
+int fichierinscriptible(const std::string &path, bool &lectureseule) {
+    lectureseule = false;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT ? 0 : erreur();
     if (S_ISDIR(st.st_mode))
         return EISDIR;
-    // The owner's write bit, even for a user the system lets write anything.
-    if ((st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)
+    const int refus = ::access(path.c_str(), W_OK) == 0 ? 0 : erreur();
+    // The owner's write bit, even for a user the system lets write anything; another user's file
+    // is refused by the system's own reason.
+    if ((st.st_mode & S_IWUSR) == 0 && refus != EROFS && (refus == 0 || st.st_uid == ::geteuid())) {
+        lectureseule = true;
         return EACCES;
-    return 0;
+    }
+    return refus;
 }
 
 int ecrireatomique(const std::string &path, const std::function<bool(std::FILE *)> &write) {

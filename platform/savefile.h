@@ -10,8 +10,10 @@
 // leads nowhere gives the path it names.
 int cheminreel(const std::string &path, std::string &out);
 
-// The existing file at path may be replaced by its owner: EACCES when it is read-only.
-int fichierinscriptible(const std::string &path);
+// The existing file at path may be replaced: 0, or the system's refusal (EROFS on a read-only
+// file system, EACCES for a file the user may not write). lectureseule tells a refusal that is the
+// file's own: its owner's write bit is off.
+int fichierinscriptible(const std::string &path, bool &lectureseule);
 
 // Writes with write() into a new temporary file beside path (a name of its own, created exclusively
 // and never through a link, with the mode of the file it replaces), puts it on the disk, renames it

@@ -4,7 +4,6 @@
 #include "platform/savefile.h"
 #include "shell/settingsnotices.h"
 
-#include <cerrno>
 #include <string>
 
 namespace {
@@ -22,9 +21,10 @@ bool ecrirefichiersur(const lichati &lines, const char *path, std::uint16_t souc
         direechecsauve(path, rc, false);
         return false;
     }
-    rc = fichierinscriptible(cible);
+    bool lectureseule = false;
+    rc = fichierinscriptible(cible, lectureseule);
     if (rc != 0) {
-        direechecsauve(path, rc, rc == EACCES);
+        direechecsauve(path, rc, lectureseule);
         return false;
     }
     const std::string backup = cible + baksuffix;

@@ -229,7 +229,10 @@ void getparamuser() {
         const std::int32_t gri = params.getival("gri");
         grillenjeu = grilleofferte(gri) ? static_cast<std::int16_t>(gri) : 0;
         lirepositions(params);
-        globish = params.getival("lng") == 2;
+        // Only the game's own file says the language: another one, or one that cannot be read,
+        // leaves the first run's choice.
+        if ((soucifichier & (souci_illisible | souci_etranger)) == 0)
+            globish = params.getival("lng") == 2;
         cavipozerini = !valeurvide(params, "cviz") && params.getival("cviz") != 0;
         avechrono = valeurvide(params, "chro") || params.getival("chro") != 0;
         lirelignesusr(params);

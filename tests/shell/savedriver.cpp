@@ -4,11 +4,13 @@
 //   savedriver save yes|no    reads it, then saves, answering yes or no to every question
 //   savedriver refs           writes the two files the loop alternates, as A.ref and B.ref
 //   savedriver loop           reads it, says "ready", then saves A and B in turn until killed
-// Every box is printed as "box FLAGS" and its text, ended by a line "end".
+// Every box is printed as "box FLAGS" and its text, ended by a line "end". The language of a run
+// without the game's settings file is the desktop's.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/desktoplanguage.h"
 #include "platform/messagebox.h"
 #include "shell/builtingrids.h"
 #include "shell/settingsfile.h"
@@ -45,6 +47,8 @@ int main(int argc, char **argv) {
         return static_cast<short>((call.flags & 0xF) == box_yesno ? reponse : short{answer_ok});
     };
     grilledef("X");
+    // The first run's language, as the game takes it.
+    globish = static_cast<char>(!desktopisfrench());
     ceprog.set("TIKO101");
     goodname.set("TIKO101");
     compidate.set("20261211");

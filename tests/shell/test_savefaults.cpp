@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +37,27 @@ struct processus {
     int sortie = -1;
 };
 
-// Starts the driver in folder; as the unprivileged user "nobody" when asked.
-processus lance(const fs::path &folder, std::vector<std::string> args, bool anonyme = false) {
+// How the driver is run: by whom, on what, and on which desktop language.
+struct facon {
+    bool anonyme = false;      // as the unprivileged user "nobody"
+    bool lectureseule = false; // with the folder on a read-only file system of its own
+    const char *langue = "C";
+};
+
+// The folder read-only for this process alone, in a mount namespace of its own; false when the
+// system does not allow it.
+bool dossierlectureseule(const fs::path &folder) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+constexpr int pasdemontage = 77;
+
+// Starts the driver in folder.
+processus lance(const fs::path &folder, std::vector<std::string> args, const facon &f = {}) {
     int tube[2];
     if (::pipe(tube) != 0)
         return {};
@@ -45,7 +66,12 @@ processus lance(const fs::path &folder, std::vector<std::string> args, bool anon
         ::dup2(tube[1], 1);
         ::close(tube[0]);
         ::close(tube[1]);
-        if (::chdir(folder.c_str()) != 0 || (anonyme && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            ::unsetenv(name);
+        ::setenv("LANG", f.langue, 1);
+        if (f.lectureseule && !dossierlectureseule(folder))
+            ::_exit(pasdemontage);
+        if (::chdir(folder.c_str()) != 0 || (f.anonyme && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
             ::_exit(126);
         args.insert(args.begin(), SAVEDRIVER);
         std::vector<char *> argv;
@@ -80,8 +106,8 @@ int attends(processus p, std::string &printed) {
 }
 
 int lanceetattends(const fs::path &folder, std::vector<std::string> args, std::string &printed,
-                   bool anonyme = false) {
-    return attends(lance(folder, std::move(args), anonyme), printed);
+                   const facon &f = {}) {
+    return attends(lance(folder, std::move(args), f), printed);
 }
 
 std::vector<std::string> temporaires(const fs::path &folder) {
@@ -151,48 +177,73 @@ TEST_F(SaveFaults, KilledSaveLeavesTheOldOrTheNewFileWhole) {
 
 TEST_F(SaveFaults, EachFileCaseIsToldAndNothingIsLost) {
     const std::string own = "***-TIKO101-***\r\nver=3.5\r\nlng=2\r\ngri=3\r\ngv3:A=ABC\r\n";
+    const std::string ownfr = "***-TIKO101-***\r\nver=3.5\r\nlng=1\r\ngri=3\r\n";
+    const std::string shopping = "shopping list\nmilk\n";
+    facon anonyme;
+    anonyme.anonyme = true;
+    facon anonymefr = anonyme;
+    anonymefr.langue = "fr_FR.UTF-8";
+    facon francais;
+    francais.langue = "fr_FR.UTF-8";
+    facon lectureseule;
+    lectureseule.lectureseule = true;
     const struct {
         const char *what;
         std::function<void(const fs::path &)> prepare;
         const char *answer;
-        bool anonyme;
+        facon f;
         const char *told;   // in the box at start, "" for none
         const char *saved;  // in the box of the save, "" for none
         bool replaced;      // the file is the game's new one, the earlier kept as .bak when it was not whole
+        const char *lng;    // the language line the new file holds
     } cases[] = {
-        {"own file", [&](const fs::path &f) { ecrire(f, own); }, "yes", false, "", "", true},
-        {"no file", [](const fs::path &) {}, "yes", false, "", "", true},
-        {"foreign text, no", [](const fs::path &f) { ecrire(f, "lng=2\nshopping list\n"); }, "no", false,
-         "- not a settings file of TIKO101", "Replace it anyway?", false},
-        {"foreign text, yes", [](const fs::path &f) { ecrire(f, "lng=2\nshopping list\n"); }, "yes", false,
-         "- not a settings file of TIKO101", "Replace it anyway?", true},
-        {"cut short", [&](const fs::path &f) { ecrire(f, own + "gv3:B=DE"); }, "yes", false,
-         "- cut short: its last line is not ended", "Replace it anyway?", true},
-        {"NUL bytes", [&](const fs::path &f) { ecrire(f, own + std::string("usr=\0\0\r\n", 8)); }, "no", false,
-         "- NUL bytes, which were left out", "Replace it anyway?", false},
+        {"own file", [&](const fs::path &f) { ecrire(f, own); }, "yes", {}, "", "", true, "lng=2"},
+        {"no file, French desktop", [](const fs::path &) {}, "yes", francais, "", "", true, "lng=1"},
+        // Not the game's file: the language stays the desktop's, as when there is no file.
+        {"foreign text, no", [&](const fs::path &f) { ecrire(f, shopping); }, "no", {},
+         "- not a settings file of TIKO101", "Replace it anyway?", false, ""},
+        {"foreign text, yes", [&](const fs::path &f) { ecrire(f, shopping); }, "yes", {},
+         "- not a settings file of TIKO101", "Replace it anyway?", true, "lng=2"},
+        {"foreign text naming a language", [](const fs::path &f) { ecrire(f, "lng=2\nshopping list\n"); }, "yes",
+         francais, "- pas un fichier de r\xE9glages de TIKO101", "Le remplacer quand m\xEAme ?", true, "lng=1"},
+        {"cut short", [&](const fs::path &f) { ecrire(f, own + "gv3:B=DE"); }, "yes", francais,
+         "- cut short: its last line is not ended", "Replace it anyway?", true, "lng=2"},
+        {"NUL bytes", [&](const fs::path &f) { ecrire(f, own + std::string("usr=\0\0\r\n", 8)); }, "no", {},
+         "- NUL bytes, which were left out", "Replace it anyway?", false, ""},
         {"read-only",
          [&](const fs::path &f) {
              ecrire(f, own);
              fs::permissions(f, fs::perms::owner_read);
          },
-         "yes", false, "", "Reason: the file is read-only.", false},
+         "yes", {}, "", "Reason: the file is read-only.", false, ""},
         {"link planted at the temporary name",
          [&](const fs::path &f) {
              ecrire(f, own);
              ecrire(f.parent_path() / "victim", "not the game's");
              fs::create_symlink("victim", f.string() + ".tmp");
          },
-         "yes", false, "", "", true},
+         "yes", {}, "", "", true, "lng=2"},
         {"another user's unreadable file",
          [&](const fs::path &f) {
              ecrire(f, own);
              fs::permissions(f, fs::perms::none);
              fs::permissions(f.parent_path(), fs::perms::all);
          },
-         "yes", true, "- illisible : permission refus\xE9" "e", "Raison : le fichier est en lecture seule.", false},
+         "yes", anonymefr, "- illisible : permission refus\xE9" "e", "Raison : permission refus\xE9" "e.", false, ""},
+        {"another user's file",
+         [&](const fs::path &f) {
+             ecrire(f, own);
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+             fs::permissions(f.parent_path(), fs::perms::all);
+         },
+         "yes", anonyme, "", "Reason: permission denied.", false, ""},
+        {"read-only file system", [&](const fs::path &f) { ecrire(f, own); }, "yes", lectureseule, "",
+         "Reason: read-only file system.", false, ""},
+        {"read-only file system, French", [&](const fs::path &f) { ecrire(f, ownfr); }, "yes", lectureseule, "",
+         "Raison : syst\xE8me de fichiers en lecture seule.", false, ""},
     };
     for (const auto &c : cases) {
-        if (c.anonyme && ::getuid() != 0)
+        if (c.f.anonyme && ::getuid() != 0)
             continue;
         fs::remove_all(folder);
         fs::create_directory(folder);
@@ -200,7 +251,12 @@ TEST_F(SaveFaults, EachFileCaseIsToldAndNothingIsLost) {
         c.prepare(file);
         const std::string before = fs::exists(file) ? lire(file) : "";
         std::string printed;
-        EXPECT_EQ(lanceetattends(folder, {"start"}, printed, c.anonyme), 0) << c.what;
+        const int started = lanceetattends(folder, {"start"}, printed, c.f);
+        if (c.f.lectureseule && started == pasdemontage) {
+            std::printf("%s: no mount namespace here, left out\n", c.what);
+            continue;
+        }
+        EXPECT_EQ(started, 0) << c.what;
         if (*c.told == 0) {
             EXPECT_EQ(printed, "") << c.what;
         } else {
@@ -208,13 +264,15 @@ TEST_F(SaveFaults, EachFileCaseIsToldAndNothingIsLost) {
         }
 
         printed.clear();
-        const int rc = lanceetattends(folder, {"save", c.answer}, printed, c.anonyme);
+        const int rc = lanceetattends(folder, {"save", c.answer}, printed, c.f);
         EXPECT_EQ(rc, c.replaced ? 0 : 1) << c.what << "\n" << printed;
         if (*c.saved != 0) {
             EXPECT_NE(printed.find(c.saved), std::string::npos) << c.what << "\n" << printed;
         }
         if (c.replaced) {
-            EXPECT_EQ(lire(file).rfind("***-TIKO101-***\r\n", 0), 0u) << c.what;
+            const std::string after = lire(file);
+            EXPECT_EQ(after.rfind("***-TIKO101-***\r\n", 0), 0u) << c.what;
+            EXPECT_NE(after.find(std::string("\r\n") + c.lng + "\r\n"), std::string::npos) << c.what << "\n" << after;
             if (*c.told != 0) {
                 EXPECT_EQ(lire(folder / "TIKO101.TXT.bak"), before) << c.what;
             }

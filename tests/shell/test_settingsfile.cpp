@@ -236,7 +236,7 @@ TEST_F(SettingsFile, DamagedFilesLoadWithDefinedValues) {
 }
 
 TEST_F(SettingsFile, DamagedFilesKeepWhatCanBeRead) {
-    ecrirefichier("TIKO101.TXT", "ver=3.5\r\nlng=2\r\ngri=3\r\ngv3:A=ABCD\r\ngv3:B=AB");
+    ecrirefichier("TIKO101.TXT", "***-TIKO101-***\r\nver=3.5\r\nlng=2\r\ngri=3\r\ngv3:A=ABCD\r\ngv3:B=AB");
     defauts();
     getparamuser();
     EXPECT_EQ(globish, 1);
@@ -317,7 +317,7 @@ TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
         std::string bytes;
         const char *problem;
     } cases[] = {
-        {"text of another program", "lng=2\nDear diary,\nit rained.\n", "- not a settings file of TIKO101"},
+        {"text of another program", "lng=2\nDear diary,\nit rained.\n", "- pas un fichier de r\xE9glages de TIKO101"},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\x03\0>\0", 16),
          "- pas un fichier de r\xE9glages de TIKO101\n- coup\xE9 : sa derni\xE8re ligne n'est pas termin\xE9" "e\n"
          "- des octets nuls, laiss\xE9s de c\xF4t\xE9\n\n"},
@@ -342,7 +342,7 @@ TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
             messageboxhook().answer = [answer](const boxcall &) { return answer; };
             defauts();
             getparamuser();
-            // In the language the file asks for, French when it does not say.
+            // In the language the game's own file asks for, the first run's otherwise.
             ASSERT_EQ(messageboxhook().calls.size(), 1u) << c.what;
             const std::string notice = messageboxhook().calls[0].text;
             EXPECT_EQ(notice.rfind(globish ? "The file TIKO101.TXT was not read whole or is not the game's own:\n"
@@ -382,6 +382,32 @@ TEST_F(SettingsFile, FileNotReadWholeIsToldAtStartAndKeptOnlyOnYes) {
             getparamuser();
             EXPECT_TRUE(ecriparamusernew());
             EXPECT_TRUE(messageboxhook().calls.empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(SettingsFile, OnlyTheGamesOwnFileSetsTheLanguage) {
+    const struct {
+        const char *what;
+        std::function<void()> prepare;
+        bool dujeu;
+    } cases[] = {
+        {"own file, English", [] { ecrirefichier("TIKO101.TXT", "***-TIKO101-***\nver=3.5\nlng=2\n"); }, true},
+        {"own file, French", [] { ecrirefichier("TIKO101.TXT", "***-TIKO101-***\nver=3.5\nlng=1\n"); }, true},
+        {"own file cut short", [] { ecrirefichier("TIKO101.TXT", "***-TIKO101-***\nver=3.5\nlng=2"); }, true},
+        {"shopping list", [] { ecrirefichier("TIKO101.TXT", "shopping list\nmilk\n"); }, false},
+        {"foreign text naming a language", [] { ecrirefichier("TIKO101.TXT", "lng=2\nlng=1\n"); }, false},
+        {"unreadable", [] { fs::create_directory("TIKO101.TXT"); }, false},
+    };
+    for (const auto &c : cases) {
+        for (char desktop : {0, 1}) {
+            fs::remove_all("TIKO101.TXT");
+            c.prepare();
+            defauts();
+            globish = desktop;
+            getparamuser();
+            const char asked = lirefichier("TIKO101.TXT").find("lng=2") != std::string::npos;
+            EXPECT_EQ(globish, c.dujeu ? asked : desktop) << c.what << ", desktop " << int{desktop};
         }
     }
 }
