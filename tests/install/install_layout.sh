@@ -60,7 +60,7 @@ desktop-file-validate "$entry" || fail "home-folder desktop entry"
 eval "set -- $(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g; s/%%/%/g')"
 [ "$1" = "$home/games/tiko101" ] && [ "$(PATH=/usr/bin:/bin "$@" --version)" = "$("$usr/games/tiko101" --version)" ] ||
   fail "the home-folder menu entry does not start its launcher: $(grep ^Exec= "$entry")"
-xargs -d '\n' rm -f < "$build/install_manifest.txt"
+grep -F "$home/" "$build/install_manifest.txt" | xargs -d '\n' rm -f
 [ -z "$(find "$home" ! -type d)" ] || fail "left after removal: $(find "$home" ! -type d)"
 
 mkdir "$tmp/start" "$tmp/home"
