@@ -15,11 +15,14 @@ QT_QPA_PLATFORM=xcb "$game" & pid=$!
 sleep 1
 . "$mainwindowsh"; main=$(mainwindow) || { kill $pid; exit 0; }
 corner() { eval "$(xdotool getwindowgeometry --shell "$main")"; echo "$1 $X $Y $WIDTH $HEIGHT"; }
+width() { xdotool getwindowgeometry --shell "$main" | sed -n 's/^WIDTH=//p'; }
 corner grid
+grid=$(width)
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key F1; sleep 1
+# A key pressed while the window is still being given the focus may go nowhere: pressed again.
+for try in 1 2 3; do xdotool key F1; sleep 1; [ "$(width)" != "$grid" ] && break; done
 corner rules
-xdotool key Escape; sleep 1
+for try in 1 2 3; do xdotool key Escape; sleep 1; [ "$(width)" = "$grid" ] && break; done
 corner back
 kill $pid
 SCRIPT
