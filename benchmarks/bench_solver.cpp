@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "benchmarks/biggrids.h"
 #include "grid/clagripagebase.h"
 #include "shell/builtingrids.h"
 #include "solver/gridmaker.h"
+#include "solver/indice.h"
 #include "tools/tikogrid/levelgrades.h"
 
 // Grading every level of a grid as "tikogrid grade" does, and making graded grids.
@@ -63,5 +65,32 @@ void BM_MakeGraded(benchmark::State &state) {
     state.SetLabel(std::string(shape) + (found ? "" : " (none found)"));
 }
 BENCHMARK(BM_MakeGraded)->ArgsProduct({{0, 1}, {2, 3}, {1, 2}})->Unit(benchmark::kMillisecond);
+
+// The hint from the givens of the largest built-in grid at its highest level: the solution of
+// its givens (found once per grid and level in the game, counted here) and the first deduction.
+void BM_HintLargestGrid(benchmark::State &state) {
+    lichati lines;
+    lignesgrilleinterne("1803-12", lines);
+    clagripagebase page;
+    std::vector<std::int16_t> givens;
+    std::unique_ptr<liensgrille> links;
+    notesdesniveaux(page, nouveaunom().c_str(), lines,
+                    [&](std::int16_t level, const liensgrille &, const std::vector<std::int16_t> &values, const bilan &) {
+                        if (level == 7)
+                            givens = values;
+                    });
+    links = std::make_unique<liensgrille>(page);
+    std::vector<bool> donnees(givens.size());
+    for (std::size_t i = 1; i < givens.size(); ++i)
+        donnees[i] = givens[i] != 0;
+    const bool avecsolution = state.range(0) != 0;
+    const std::vector<std::int16_t> solution = solutiondesdonnees(*links, givens);
+    for (auto _ : state) {
+        if (avecsolution)
+            benchmark::DoNotOptimize(solutiondesdonnees(*links, givens));
+        benchmark::DoNotOptimize(prochainindice(*links, givens, donnees, solution));
+    }
+}
+BENCHMARK(BM_HintLargestGrid)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

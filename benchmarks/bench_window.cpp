@@ -12,6 +12,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/windowobject.h"
+#include "shell/hintplay.h"
 #include "shell/playinput.h"
 #include "tests/shell/gamedriver.h"
 
@@ -96,6 +97,20 @@ int mesureenfant(const char *ratio, int clics, int grilles) {
         commande(boutons[k % 5]);
         updatewin(hwndmainwin);
         std::printf(" %.9f", depuis(t));
+    }
+    // Hints on grid 3, the largest the buttons offer: the key's command to the painted window
+    // with the hint's box shown, the hint put away between them. The first one also finds the
+    // grid's solution.
+    commande(32);
+    updatewin(hwndmainwin);
+    std::printf("\nhint");
+    for (int k = 0; k < grilles; ++k) {
+        const auto t = horloge::now();
+        commande(identindice);
+        updatewin(hwndmainwin);
+        std::printf(" %.9f", depuis(t));
+        rangeindice();
+        updatewin(hwndmainwin);
     }
     std::printf("\n");
     return 0;
@@ -198,6 +213,21 @@ void BM_GridButtonToPainted(benchmark::State &state) {
     rapporte(state, found == m.temps.end() ? std::vector<double>{} : found->second);
 }
 BENCHMARK(BM_GridButtonToPainted)
+    ->ArgName("ratio")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(grillesparenfant)
+    ->Unit(benchmark::kMillisecond);
+
+// The hint key on the largest grid the buttons offer: the next deduction found, its box shown
+// and the window painted with its outlines.
+void BM_HintToPainted(benchmark::State &state) {
+    const mesures &m = jeux(static_cast<int>(state.range(0)));
+    const auto found = m.temps.find("hint");
+    rapporte(state, found == m.temps.end() ? std::vector<double>{} : found->second);
+}
+BENCHMARK(BM_HintToPainted)
     ->ArgName("ratio")
     ->Arg(1)
     ->Arg(2)

@@ -76,6 +76,7 @@ winhandle createstatic(winhandle parent, std::uint16_t ident, const char* text, 
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAlignment((flags & ctl_centred) != 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap((flags & ctl_wrap) != 0);
     if ((flags & ctl_border) != 0)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return adopt(parent, label, ident, x, y, width, height, flags);
@@ -92,4 +93,12 @@ std::int16_t guitextwidth(const char* text)
     if (QApplication::instance() == nullptr)
         return 0;
     return static_cast<std::int16_t>(QFontMetrics(guifont()).horizontalAdvance(qtext(text)));
+}
+
+std::int16_t guitextheight(const char* text, std::int16_t width)
+{
+    if (QApplication::instance() == nullptr)
+        return 0;
+    const QRect box = QFontMetrics(guifont()).boundingRect(QRect(0, 0, width, 32000), Qt::TextWordWrap, qtext(text));
+    return static_cast<std::int16_t>(box.height());
 }

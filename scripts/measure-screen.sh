@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Side-by-side runs on one virtual X screen (1024x768x24), alternating programs:
 #  - a click on an empty cell of the game, in the middle of where the selected number appears
-#    (which places it; an untimed click takes it out again) against a click on an empty square of sgt-puzzles' solo (which moves the
+#    (which places it; an untimed click takes it out again), and the hint key H, the pointer on
+#    that cell, to the first damage there (Escape puts the hint away after each), against a click
+#    on an empty square of sgt-puzzles' solo (which moves the
 #    highlight), from the XTest press to the first damage covering the point;
 #  - start-up, from exec to the first paint of the game's main window, against benchmarks/minimalqt
 #    mapping one window of the same size;
@@ -126,17 +128,22 @@ done
 
 echo "game $game; screen $screen, scale $scale, window manager $wm"
 echo "clicks: game cell $cell of a ${gw}x${gh} window; solo squares ${squares[1]} ${squares[3]}; $runs runs of $clicks"
-: > game.times; : > solo.times
+: > game.times; : > solo.times; : > hint.times
 for run in $(seq "$runs"); do
   "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -r "$cell" > run.txt || true
   sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a game.times | median > m.txt
   g=$(cat m.txt)
+  "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -k h -K Escape > run.txt || true
+  sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a hint.times | median > m.txt
+  h=$(cat m.txt)
   "$xclick" click -w Solo -n "$clicks" -s 250 "${squares[@]}" > run.txt || true
   sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a solo.times | median > m.txt
-  echo "run $run: game $g ms, solo $(cat m.txt) ms ($(grep -c 'no damage' run.txt || true) solo clicks unanswered)"
+  echo "run $run: game $g ms, hint $h ms, solo $(cat m.txt) ms ($(grep -c 'no damage' run.txt || true) solo clicks unanswered)"
 done
 gm=$(median < game.times); sm=$(median < solo.times)
 echo "click median: game $gm ms, solo $sm ms, ratio $(ratio "$gm" "$sm")"
+hm=$(median < hint.times)
+echo "hint median: $hm ms, ratio to the game's click $(ratio "$hm" "$gm"), to solo's $(ratio "$hm" "$sm")"
 stop "$solopid"
 stop "$gamepid"
 

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "shell/buttoncolumn.h"
 #include "shell/chronometre.h"
+#include "shell/hintplay.h"
 #include "shell/numberpicker.h"
 #include "shell/rulesfit.h"
 #include "shell/rulespages.h"
@@ -20,6 +21,7 @@ winhandle hboutpetit = nullptr;
 winhandle hboutgros = nullptr;
 winhandle hboutregle = nullptr;
 winhandle hboutinfo = nullptr;
+winhandle hboutindice = nullptr;
 winhandle hbtlicolo = nullptr;
 winhandle hbtdefaire = nullptr;
 winhandle hbtfaire = nullptr;
@@ -70,7 +72,7 @@ void ligne() {
 
 // The play controls: everything of the column but the rules pages' own buttons.
 winhandle *const controlesjeu[] = {&hbtrosbif, &hbtgriun,   &hbtgrideux, &hbtgritrois, &hbtgriquat,
-                                   &hbtgricinq, &hboutpetit, &hboutgros,  &hboutregle,  &hboutinfo,
+                                   &hbtgricinq, &hboutpetit, &hboutgros,  &hboutregle,  &hboutinfo, &hboutindice,
                                    &hbtlicolo, &hbtdefaire, &hbtfaire,   &hbtnuzero,   &hboutrefixe,
                                    &hboutsave, &hboutquit,  &hbtchrono};
 
@@ -116,6 +118,8 @@ void createwinboutons(winhandle window, bool show) {
     hboutregle = bouton(23, "?", static_cast<std::int16_t>(xboutaxe - 10), 20);
     ligne();
     hboutinfo = bouton(12, "I", static_cast<std::int16_t>(xboutaxe - 10), 20);
+    // The hint beside I, in the column's room on its right: no control above or below moves.
+    hboutindice = bouton(identindice, "H", static_cast<std::int16_t>(xboutaxe + 10), tabou);
     ligne();
     ysuibou = static_cast<std::int16_t>(ysuibou + 5);
     hbtlicolo = createstatic(window, 27, "", static_cast<std::int16_t>(xboutaxe - 25),
@@ -149,6 +153,9 @@ void createwinboutons(winhandle window, bool show) {
     ligne();
     for (const boutonregle &b : boutonsregles)
         *b.handle = creabouton(b.ident, b.caption, b.x, b.y, coteboutonregle, coteboutonregle);
+    // The level shown has a tooltip zone too, after every button's.
+    zoneniveau(static_cast<std::int16_t>(xboutaxe - 25), static_cast<std::int16_t>(gr6y - 4),
+               static_cast<std::int16_t>(xboutaxe + 25), static_cast<std::int16_t>(gr6y + 13));
     if (prinafficher) {
         showwinboutons(show);
         boutaffiches();
@@ -184,7 +191,7 @@ void boutaffiches() {
         enablewin(hboutfinregle, true);
         enablewin(hboutgros, saufreg && taillechoisie < tacasemax);
         enablewin(hboutpetit, saufreg && taillechoisie > tacasemin);
-        for (winhandle control : {hbtnuzero, hboutinfo, hboutrefixe, hboutsave})
+        for (winhandle control : {hbtnuzero, hboutinfo, hboutindice, hboutrefixe, hboutsave})
             enablewin(control, sijou);
         showwin(hboutregsui, !saufreg && reglepage < reglepafin);
         showwin(hboutregprec, !saufreg && reglepage > reglepadeb);

@@ -12,6 +12,7 @@ extern winhandle hboutpetit;
 extern winhandle hboutgros;
 extern winhandle hboutregle;
 extern winhandle hboutinfo;
+extern winhandle hboutindice;
 extern winhandle hbtlicolo;
 extern winhandle hbtdefaire;
 extern winhandle hbtfaire;

@@ -6,6 +6,7 @@
 #include "drawing/devices.h"
 #include "grid/keyboardmoves.h"
 #include "shell/buttons.h"
+#include "shell/hintplay.h"
 #include "shell/playinput.h"
 #include "shell/shellstate.h"
 
@@ -83,6 +84,13 @@ void touchejeu(unsigned key, bool shift) {
 
 void touche(winhandle window, unsigned key, unsigned modifiers) {
     const bool shift = (modifiers & mod_shift) != 0;
+    // H asks for the hint, and again plays it; any other key, Escape among them, puts it away.
+    if (mode == 4 && key == 'H' && (modifiers & mod_control) == 0) {
+        commandeclavier(window, identindice);
+        return;
+    }
+    if (key != key_none)
+        rangeindice();
     if ((modifiers & mod_control) != 0) {
         if (key == 'Q')
             commandeclavier(window, 21);

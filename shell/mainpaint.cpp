@@ -18,6 +18,7 @@
 #include "shell/chronometre.h"
 #include "shell/currentdevice.h"
 #include "shell/decryptiko.h"
+#include "shell/hintplay.h"
 #include "shell/keyboardplay.h"
 #include "shell/messages.h"
 #include "shell/numberpicker.h"
@@ -58,6 +59,7 @@ void peinscouches(winhandle window, dchandle context, clagripage &page) {
         hexaplacer(hexavantder, rgb(0, 255, 0));
         hexaplacer(hexadernier, rgb(255, 0, 0));
         dessinecurseurclavier();
+        dessineindice();
     }
     if (mode != 5)
         appliqueregprin(window);

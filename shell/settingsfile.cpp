@@ -4,12 +4,14 @@
 #include "foundation/texttools.h"
 #include "platform/process.h"
 #include "shell/decryptiko.h"
+#include "shell/hintcount.h"
 #include "shell/messages.h"
 #include "shell/safesave.h"
 #include "shell/settingsnotices.h"
 #include "shell/shellstate.h"
 #include "storedtexts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +41,12 @@ gstring nomgv(std::int16_t i, int k) {
 gstring nomtps(std::int16_t i) {
     gstring name;
     name.set("tps", vi(i).adr());
+    return name;
+}
+
+gstring nomind(std::int16_t i) {
+    gstring name;
+    name.set("ind", vi(i).adr());
     return name;
 }
 
@@ -111,6 +119,7 @@ void liregrilles(const paraliti &params) {
         if (i <= nbchronos) {
             resolutime[i].clear();
             resolutime[i].ajoutsec(params.getival(nomtps(i).adr()));
+            indicesutilises(i) = static_cast<std::int16_t>(std::clamp<std::int32_t>(params.getival(nomind(i).adr()), 0, 9999));
         }
     }
 }
@@ -170,6 +179,9 @@ void ecriregrilles(lichati &lines) {
             const std::int32_t seconds = resolutime[i].getsec();
             if (seconds > 0)
                 ajouteligne(lines, nomtps(i).adr(), vi(seconds).adr());
+            // Hints used go beside the time, only once there are some: older files read the same.
+            if (indicesutilises(i) > 0)
+                ajouteligne(lines, nomind(i).adr(), vi(indicesutilises(i)).adr());
         }
     }
 }

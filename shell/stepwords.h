@@ -32,7 +32,8 @@ enum class phrase : std::int16_t {
     sansindice,
     piedindice,
     titreindice,
-    niveaunote,
+    niveau,
+    tiretnote,
     notes, // the grades' names follow, easy first
 };
 

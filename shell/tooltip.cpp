@@ -31,7 +31,11 @@ long tooltyproc(winhandle window, unsigned message, wparam w, lparam l) {
 } // namespace
 
 bool creawinklassetooltip() {
-    return registerwinclass(classetooltip, tooltyproc, grispopup);
+    return creawinklassepopup(classetooltip, grispopup);
+}
+
+bool creawinklassepopup(const char *name, unsigned background) {
+    return registerwinclass(name, tooltyproc, background);
 }
 
 void clawktooltip::setdecalage(std::int16_t dx, std::int16_t dy) {

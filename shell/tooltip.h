@@ -66,3 +66,5 @@ inline constexpr const char *classetooltip = "WKTTIP";
 
 // Registers the popup's window class; false when the platform refuses it.
 bool creawinklassetooltip();
+// Another class of popups that, as the tooltip, never take the focus nor the mouse.
+bool creawinklassepopup(const char *name, unsigned background);

@@ -1,5 +1,7 @@
 #include "shell/undoredo.h"
 
+#include <string>
+
 #include "foundation/gstring.h"
 #include "foundation/textfold.h"
 #include "foundation/texttools.h"
@@ -49,6 +51,29 @@ void memorisaction(std::int16_t placement, std::int16_t value, std::int16_t cell
     boutondefaire.gaffeniv();
 }
 
+void memorisgroupe(const std::vector<std::pair<std::int16_t, std::int16_t>> &erasures) {
+    // "*" then each erasure followed by ";": never an erasure's form, so never compacted away.
+    gstring entry("*");
+    for (const auto &[value, cell] : erasures)
+        entry.cat(("/" + std::to_string(value) + "," + std::to_string(cell) + ";").c_str());
+    boutondefaire.ajoute(entry.adr());
+    boutondefaire.gaffeniv();
+}
+
+namespace {
+
+// One recorded placement or erasure undone (forward 0) or redone (1).
+void appliqueentree(gstring entry, std::int16_t forward) {
+    const bool erasure = debute(entry, "/");
+    const std::int16_t value = static_cast<std::int16_t>(depilint(entry));
+    const std::int16_t cell = static_cast<std::int16_t>(depilint(entry));
+    // Undoing an erasure or redoing a placement writes the value back; the others empty the cell.
+    const bool writes = erasure == (forward == 0);
+    grilleram[0].setcaseval(cell, writes ? value : 0);
+}
+
+} // namespace
+
 void refaitaction(std::int16_t forward) {
     if (forward == 0 ? !boutondefaire.peutreculer() : !boutondefaire.peutavancer()) {
         Beep(200, 50);
@@ -59,10 +84,14 @@ void refaitaction(std::int16_t forward) {
         boutondefaire.retire(entry);
     else
         boutondefaire.avance(entry);
-    const bool erasure = debute(entry, "/");
-    const std::int16_t value = static_cast<std::int16_t>(depilint(entry));
-    const std::int16_t cell = static_cast<std::int16_t>(depilint(entry));
-    // Undoing an erasure or redoing a placement writes the value back; the others empty the cell.
-    const bool writes = erasure == (forward == 0);
-    grilleram[0].setcaseval(cell, writes ? value : 0);
+    if (!debute(entry, "*")) {
+        appliqueentree(entry, forward);
+        return;
+    }
+    std::vector<std::string> parts;
+    const std::string group(entry.adr()); // debute took the "*" off
+    for (std::size_t debut = 0, fin; (fin = group.find(';', debut)) != std::string::npos; debut = fin + 1)
+        parts.push_back(group.substr(debut, fin - debut));
+    for (const std::string &part : parts)
+        appliqueentree(gstring(part.c_str()), forward);
 }

@@ -9,6 +9,7 @@
 #include "shell/buttons.h"
 #include "shell/chronometre.h"
 #include "shell/grillecharger.h"
+#include "shell/hintplay.h"
 #include "shell/gridshift.h"
 #include "shell/messages.h"
 #include "shell/playinput.h"
@@ -123,6 +124,11 @@ void quitteregles(winhandle window) {
 } // namespace
 
 void wincommande(winhandle window, std::uint16_t ident) {
+    if (ident == identindice) {
+        demandeindice(window);
+        return;
+    }
+    rangeindice();
     switch (ident) {
     case 2:
     case 3:

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "shell/chronometre.h"
 #include "shell/commandguard.h"
+#include "shell/hintplay.h"
 #include "shell/keyboardplay.h"
 #include "shell/mainpaint.h"
 #include "shell/messages.h"
@@ -91,8 +92,10 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
     case msg_setcursor:
         mxdown = pointx(l);
         mydown = pointy(l);
-        if (quellefen == 2)
+        if (quellefen == 2) {
+            preparetexteniveau(static_cast<std::int16_t>(mxdown), static_cast<std::int16_t>(mydown));
             montooltip.danszoclifen(window, static_cast<std::int16_t>(mxdown), static_cast<std::int16_t>(mydown));
+        }
         result = 1;
         return true;
     case msg_command:
@@ -110,6 +113,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         return true;
     case msg_lbuttondown:
         montooltip.congedier();
+        rangeindice();
         gauchebas(l);
         result = 1;
         return true;
@@ -118,6 +122,7 @@ bool traite(winhandle window, unsigned message, wparam w, lparam l, long &result
         result = 1;
         return true;
     case msg_rbuttondown:
+        rangeindice();
         mxdown = pointx(l);
         mydown = pointy(l);
         result = 1;

@@ -1,7 +1,7 @@
 #include "solver/indice.h"
 
 #include "solver/raisonneur.h"
-#include "solver/recherche.h"
+#include "solver/notation.h"
 
 indice prochainindice(const liensgrille &links, const std::vector<std::int16_t> &values,
                       const std::vector<bool> &donnees, const std::vector<std::int16_t> &solution) {
@@ -33,9 +33,8 @@ indice prochainindice(const liensgrille &links, const std::vector<std::int16_t> 
 }
 
 std::vector<std::int16_t> solutiondesdonnees(const liensgrille &links, const std::vector<std::int16_t> &givens) {
-    recherche search(links);
-    std::vector<std::int16_t> solution;
-    if (!search.depart(givens) || !search.premiere(solution) || !search.seule(solution))
-        return {};
-    return solution;
+    // The reasoning solver ends solved only on the one solution: cheaper here than a search that
+    // proves it alone.
+    const bilan b = resousposition(links, givens);
+    return b.fin == issue::resolue ? b.valeurs : std::vector<std::int16_t>{};
 }

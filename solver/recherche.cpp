@@ -14,6 +14,9 @@ bool recherche::depart(const std::vector<std::int16_t> &values) {
     domaine[0] = 0;
     valeur.assign(n, 0);
     poids.assign(n, 1);
+    touchees.clear();
+    danstouchees.assign(n, 0);
+    rang.assign(n, -1);
     pile.clear();
     attente.clear();
     groupesarevoir.clear();
@@ -37,8 +40,11 @@ int recherche::placees() const {
 void recherche::revient(repere r) {
     while (pile.size() > r.traces) {
         const trace &t = pile.back();
-        domaine[static_cast<std::size_t>(t.cell)] = t.domaine;
-        valeur[static_cast<std::size_t>(t.cell)] = t.valeur;
+        const auto at = static_cast<std::size_t>(t.cell);
+        domaine[at] = t.domaine;
+        valeur[at] = t.valeur;
+        if (valeur[at] == 0 && !fraiche(at))
+            touche(at);
         pile.pop_back();
     }
     ecarts.resize(r.ecarts);
@@ -83,6 +89,7 @@ bool recherche::applique(std::int16_t cell, std::uint8_t mask) {
         return echec(at);
     pile.push_back({cell, avant, valeur[at]});
     domaine[at] = apres;
+    touche(at);
     if (connu && valeur[at] == 0) {
         const std::uint8_t sien = bitde((*connu)[at]);
         if ((avant & sien) != 0 && (apres & sien) == 0)
@@ -168,7 +175,15 @@ bool recherche::hall(const std::vector<std::int16_t> &groupe) {
 
 bool recherche::echec(std::size_t cell) {
     ++poids[cell];
+    touche(cell);
     return false;
+}
+
+void recherche::touche(std::size_t cell) {
+    if (danstouchees[cell] == 0) {
+        danstouchees[cell] = 1;
+        touchees.push_back(static_cast<std::int16_t>(cell));
+    }
 }
 
 // The open cells grouped by the neighbour links between open cells.
@@ -202,6 +217,8 @@ bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng,
         trouvees = 0;
         // Searches that start again with a doubled budget: the failures met so far steer each
         // new start to the hardest place first, where an early wrong choice would cost most.
+        for (std::size_t k = 0; k < part.size(); ++k)
+            rang[static_cast<std::size_t>(part[k])] = static_cast<int>(k);
         for (long relance = 256 + static_cast<long>(part.size()); trouvees == 0; relance *= 2) {
             borne = true;
             reste = total >= 0 ? std::min(relance, total) : relance;
@@ -213,35 +230,60 @@ bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng,
             if (total >= 0)
                 total -= std::min(accorde, accorde - reste);
             if (trouvees == 0 && (!court || total == 0))
-                return false;
+                break;
         }
+        for (const std::int16_t c : part)
+            rang[static_cast<std::size_t>(c)] = -1;
+        if (trouvees == 0)
+            return false;
         for (const std::int16_t c : part)
             solution[static_cast<std::size_t>(c)] = trouvee[static_cast<std::size_t>(c)];
     }
     return true;
 }
 
-// Depth-first search for one solution of a part: the open cell with the fewest candidates for
-// the failures already met there, among those the one with the most placed neighbours, so the
-// search grows from what is known and turns to where it fails.
-void recherche::explore(const std::vector<std::int16_t> &part) {
+// The open cell of the part with the fewest candidates for the failures already met there,
+// among those the one with the most placed neighbours, the first in the part's order on a tie.
+// A fresh cell scores above any other, so only the touched ones are looked at, unless none is
+// open: then the first open cell of the part.
+std::int16_t recherche::choisit(const std::vector<std::int16_t> &part) {
     std::int16_t choix = 0;
     int moins = 1 << 20;
-    for (const std::int16_t i : part) {
-        const auto at = static_cast<std::size_t>(i);
-        if (valeur[at] != 0)
+    for (std::size_t k = 0; k < touchees.size();) {
+        const auto at = static_cast<std::size_t>(touchees[k]);
+        if (valeur[at] != 0 || fraiche(at)) {
+            danstouchees[at] = 0;
+            touchees[k] = touchees.back();
+            touchees.pop_back();
+            continue;
+        }
+        ++k;
+        if (rang[at] < 0)
             continue;
         const int base = nbbits(domaine[at]) * 4096 / poids[at];
-        if (base - 12 >= moins)
+        if (base - 12 > moins)
             continue;
         int placees = 0;
         for (const std::int16_t n : liens.voisins[at])
             placees += valeur[static_cast<std::size_t>(n)] != 0 ? 1 : 0;
-        if (base - placees < moins) {
-            moins = base - placees;
-            choix = i;
+        const int score = base - placees;
+        if (score < moins || (score == moins && rang[at] < rang[static_cast<std::size_t>(choix)])) {
+            moins = score;
+            choix = static_cast<std::int16_t>(at);
         }
     }
+    if (choix != 0)
+        return choix;
+    for (const std::int16_t i : part)
+        if (valeur[static_cast<std::size_t>(i)] == 0)
+            return i;
+    return 0;
+}
+
+// Depth-first search for one solution of a part: the cell chosen as above, so the search grows
+// from what is known and turns to where it fails.
+void recherche::explore(const std::vector<std::int16_t> &part) {
+    const std::int16_t choix = choisit(part);
     if (choix == 0) {
         if (++trouvees == 1)
             trouvee = valeur;

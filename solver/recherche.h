@@ -64,6 +64,15 @@ class recherche {
     long reste = 0;
     int trouvees = 0;
     std::vector<std::uint8_t> trouvee;
+    // The open cells whose choice score can be below a fresh cell's (fewer than six candidates, or
+    // failures met there), so that a choice looks at them alone; entries that went placed or
+    // fresh again are dropped when met. Rank of each cell in the part being searched, -1 outside.
+    std::vector<std::int16_t> touchees;
+    std::vector<std::uint8_t> danstouchees;
+    std::vector<int> rang;
+    void touche(std::size_t cell);
+    bool fraiche(std::size_t cell) const { return domaine[cell] == 63 && poids[cell] == 1; }
+    std::int16_t choisit(const std::vector<std::int16_t> &part);
 
     repere marque() const { return {pile.size(), ecarts.size()}; }
     void revient(repere r);

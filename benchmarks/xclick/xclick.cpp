@@ -7,7 +7,9 @@
 //          prints the time from the button press to the first damage that covers the point
 //          (choose one on pixels the click changes), then the median; -r clicks there after each timed click, untimed (to undo it); -v also
 //          tells the damage of each timed click until 100 ms pass without any: how many
-//          rectangles, their bounding box and their summed area (what the program repainted)
+//          rectangles, their bounding box and their summed area (what the program repainted);
+//          -k KEY presses the key (an X keysym name, "h") instead of the button, the pointer at
+//          the point, and -K KEY presses that key, untimed, after each timed press
 //        xclick start [-w NAME] [-S WxH] [-t TIMEOUT_MS] -- PROGRAM [ARGS...]
 //          runs PROGRAM and prints the time from exec to the first damage of its window whose
 //          title contains NAME (and whose size is WxH), then "pid PID"; PROGRAM keeps running,
@@ -53,6 +55,8 @@ struct options {
     int settle = 300;
     int timeout = 2000;
     unsigned button = 1;
+    std::string key;
+    std::string resetkey;
     int width = 0;
     int height = 0;
     std::vector<point> points;
@@ -100,6 +104,10 @@ options parse(int argc, char** argv) {
             o.timeout = std::max(1, std::atoi(v));
         else if (a == "-b")
             o.button = static_cast<unsigned>(std::atoi(v));
+        else if (a == "-k")
+            o.key = v;
+        else if (a == "-K")
+            o.resetkey = v;
         else if (a == "-p")
             o.points.push_back(parsepoint(v));
         else if (a == "-r")
@@ -243,6 +251,14 @@ struct damagesum {
     }
 };
 
+void presskey(Display* dpy, const std::string& name) {
+    const KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name.c_str()));
+    if (code == 0)
+        fail("unknown key");
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+}
+
 // Time from the press to the first damage on the window that covers p; none on timeout. The
 // damage from the press on is summed in sum until 100 ms pass without any, when sum is given.
 std::optional<double> clickonce(Display* dpy, Window w, int damageevent, point p, point onroot,
@@ -252,8 +268,12 @@ std::optional<double> clickonce(Display* dpy, Window w, int damageevent, point p
     std::this_thread::sleep_for(std::chrono::milliseconds(o.settle));
     drain(dpy);
     const auto start = clock_type::now();
-    XTestFakeButtonEvent(dpy, o.button, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, o.button, False, CurrentTime);
+    if (o.key.empty()) {
+        XTestFakeButtonEvent(dpy, o.button, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, o.button, False, CurrentTime);
+    } else {
+        presskey(dpy, o.key);
+    }
     XFlush(dpy);
     const auto deadline = start + std::chrono::milliseconds(o.timeout);
     std::optional<double> time;
@@ -321,6 +341,10 @@ int click(Display* dpy, const options& o) {
         }
         if (o.reset)
             clickonce(dpy, w, damageevent, *o.reset, onroot(*o.reset), o);
+        if (!o.resetkey.empty()) {
+            presskey(dpy, o.resetkey);
+            XSync(dpy, False);
+        }
     }
     XDamageDestroy(dpy, damage);
     if (!times.empty())

@@ -37,11 +37,12 @@ cd "$folder"
 real=${DISPLAY#:}; real=${real%%.*}
 n=$((real + 1))
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-# The game's check passes the virtual display's own access cookie.
+# The game's check passes the virtual display's own access cookie. The game picks its platform as
+# a player's would, whatever the test run asks of the headless tests.
 xauth add ":$n" . "$(xauth list ":$real" | awk 'NR == 1 { print $3 }')"
 python3 once.py "$n" "/tmp/.X11-unix/X$real" > once.out &
 while ! grep -q ready once.out 2>/dev/null; do sleep 0.1; done
-DISPLAY=":$n" "$game" > out.txt 2> lost.txt
+env -u QT_QPA_PLATFORM DISPLAY=":$n" "$game" > out.txt 2> lost.txt
 echo "lost $? :$n"
 # Qt told to use a display that is not there, past the game's check.
 QT_QPA_PLATFORM=xcb DISPLAY=":$n" "$game" > out.txt 2> none.txt

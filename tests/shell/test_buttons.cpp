@@ -6,6 +6,7 @@
 #include "shell/buttoncolumn.h"
 #include "shell/buttons.h"
 #include "shell/chronometre.h"
+#include "shell/hintplay.h"
 #include "shell/numberpicker.h"
 #include "shell/shellstate.h"
 #include "shell/tooltip.h"
@@ -70,6 +71,7 @@ TEST_F(Buttons, EveryControlStandsAtItsPlaceWithItsZone) {
         {&hbtgriquat, 31, "Gr4", 40, 100, 30, 20},  {&hbtgricinq, 29, "Gr5", 40, 120, 30, 20},
         {&hboutpetit, 20, "-", 40, 160, 15, 20},    {&hboutgros, 10, "+", 55, 160, 15, 20},
         {&hboutregle, 23, "?", 45, 180, 20, 20},    {&hboutinfo, 12, "I", 45, 200, 20, 20},
+        {&hboutindice, identindice, "H", 65, 200, 15, 20},
         {&hbtlicolo, 27, nullptr, 30, 230, 50, 15}, {&hbtdefaire, 8, "<", 40, 250, 15, 20},
         {&hbtfaire, 9, ">", 55, 250, 15, 20},       {&hbtnuzero, 13, "0", 40, 350, 30, 20},
         {&hbtchrono, 27, nullptr, 30, 375, 50, 15}, {&hboutrefixe, 26, "F", 45, 395, 20, 20},
@@ -99,7 +101,15 @@ TEST_F(Buttons, EveryControlStandsAtItsPlaceWithItsZone) {
         EXPECT_EQ(z.y1, p.y);
         EXPECT_EQ(z.y2, p.y + p.height);
     }
-    EXPECT_EQ(zone, montooltip.zones.size());
+    // Then the level's zone, over the level shown.
+    ASSERT_EQ(zone + 1, montooltip.zones.size());
+    const zonetip &niveau = montooltip.zones[zone];
+    EXPECT_EQ(niveau.ident, identniveau);
+    EXPECT_EQ(niveau.x1, 30);
+    EXPECT_EQ(niveau.x2, 80);
+    EXPECT_EQ(niveau.y1, gr6y - 4);
+    EXPECT_EQ(niveau.y2, gr6y + 13);
+    EXPECT_EQ(niveau.controle, nullptr);
     EXPECT_EQ(ysuibou, 465);
     EXPECT_EQ(versy, 6);
     EXPECT_EQ(gr1y, 40);
