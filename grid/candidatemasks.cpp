@@ -1,13 +1,20 @@
 #include "grid/candidatemasks.h"
 
+#include <mutex>
+
 #include "lattice/topology.h"
 
 std::int16_t masquevaleur[8];
 std::int16_t masquevalinv[8];
 
+// Once per process: a puzzle is made on a thread of its own while the window's thread reads the
+// tables.
 void globinitticalcul() {
-    globinittikotopo();
-    titabrapidite();
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        globinittikotopo();
+        titabrapidite();
+    });
 }
 
 void titabrapidite() {

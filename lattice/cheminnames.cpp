@@ -4,7 +4,7 @@
 #include "foundation/texttools.h"
 #include "lattice/clatichemin.h"
 
-clatichemin topochemin;
+thread_local clatichemin topochemin;
 
 namespace {
 struct suffixrule {

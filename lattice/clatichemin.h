@@ -67,7 +67,7 @@ public:
 };
 
 // Canonical full-form names of points, cells and edges. The name may be the target's own text.
-// They parse through the shared scratch path topochemin and are not reentrant.
+// They parse through the scratch path topochemin, one per thread, and are not reentrant.
 void chemieuxcase(char mode, gstring& target, const char* name);
 void chemieuxcasedec(gstring& target, const char* name);
 void chemieuxseg(char mode, gstring& target, const char* name);
@@ -75,4 +75,4 @@ void chemieuxsegdec(gstring& target, const char* name);
 void normafincase(gstring& target, const char* name);
 void normafinseg(gstring& target, const char* name);
 
-extern clatichemin topochemin;
+extern thread_local clatichemin topochemin;

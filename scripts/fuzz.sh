@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 shift $(($# > 0 ? 1 : 0))
 dir="${TIKO_FUZZ_DIR:-$root/build-fuzz}"
-all=(fuzz_gridinput fuzz_definition fuzz_grade fuzz_playstate fuzz_storedtext fuzz_settings)
+all=(fuzz_gridinput fuzz_definition fuzz_grade fuzz_playstate fuzz_storedtext fuzz_settings fuzz_puzzlefile)
 targets=("${@:-${all[@]}}")
 
 launcher=()

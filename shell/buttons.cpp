@@ -6,6 +6,7 @@
 #include "shell/chronometre.h"
 #include "shell/hintplay.h"
 #include "shell/numberpicker.h"
+#include "shell/puzzlegame.h"
 #include "shell/rulesfit.h"
 #include "shell/rulespages.h"
 #include "shell/shellstate.h"
@@ -29,6 +30,8 @@ winhandle hbtnuzero = nullptr;
 winhandle hboutrefixe = nullptr;
 winhandle hboutsave = nullptr;
 winhandle hboutquit = nullptr;
+winhandle hboutnouvelle = nullptr;
+winhandle hboutpuzzles = nullptr;
 winhandle hboutregprec = nullptr;
 winhandle hboutregsui = nullptr;
 winhandle hboutfinregle = nullptr;
@@ -74,7 +77,7 @@ void ligne() {
 winhandle *const controlesjeu[] = {&hbtrosbif, &hbtgriun,   &hbtgrideux, &hbtgritrois, &hbtgriquat,
                                    &hbtgricinq, &hboutpetit, &hboutgros,  &hboutregle,  &hboutinfo, &hboutindice,
                                    &hbtlicolo, &hbtdefaire, &hbtfaire,   &hbtnuzero,   &hboutrefixe,
-                                   &hboutsave, &hboutquit,  &hbtchrono};
+                                   &hboutsave, &hboutquit,  &hbtchrono, &hboutnouvelle, &hboutpuzzles};
 
 } // namespace
 
@@ -145,8 +148,12 @@ void createwinboutons(winhandle window, bool show) {
     }
     ysuibou = static_cast<std::int16_t>(ysuibou + 5);
     hboutrefixe = bouton(26, "F", static_cast<std::int16_t>(xboutaxe - 10), 20);
+    // Made puzzles in the free space right of F and S, so that the column keeps its height: a new
+    // one, the kept ones.
+    hboutnouvelle = bouton(commandenouvelle, "N", static_cast<std::int16_t>(xboutaxe + 10), tabou);
     ligne();
     hboutsave = bouton(28, "S", static_cast<std::int16_t>(xboutaxe - 10), 20);
+    hboutpuzzles = bouton(commandepuzzles, "L", static_cast<std::int16_t>(xboutaxe + 10), tabou);
     ligne();
     ysuibou = static_cast<std::int16_t>(ysuibou + 10);
     hboutquit = bouton(21, "X", static_cast<std::int16_t>(xboutaxe - 10), 20);
@@ -191,7 +198,8 @@ void boutaffiches() {
         enablewin(hboutfinregle, true);
         enablewin(hboutgros, saufreg && taillechoisie < tacasemax);
         enablewin(hboutpetit, saufreg && taillechoisie > tacasemin);
-        for (winhandle control : {hbtnuzero, hboutinfo, hboutindice, hboutrefixe, hboutsave})
+        for (winhandle control :
+             {hbtnuzero, hboutinfo, hboutindice, hboutrefixe, hboutsave, hboutnouvelle, hboutpuzzles})
             enablewin(control, sijou);
         showwin(hboutregsui, !saufreg && reglepage < reglepafin);
         showwin(hboutregprec, !saufreg && reglepage > reglepadeb);

@@ -20,6 +20,8 @@ extern winhandle hbtnuzero;
 extern winhandle hboutrefixe;
 extern winhandle hboutsave;
 extern winhandle hboutquit;
+extern winhandle hboutnouvelle;
+extern winhandle hboutpuzzles;
 extern winhandle hboutregprec;
 extern winhandle hboutregsui;
 extern winhandle hboutfinregle;

@@ -17,38 +17,49 @@ constexpr std::int32_t apreslaseconde = 5;
 
 // The timer runs only while a counter runs, and then wakes when its shown second changes.
 void armechrono() {
-    for (std::int16_t i = 1; i <= grinombre && i <= nbchronos; ++i) {
-        if (resolutime[i].running) {
-            const std::uint32_t ecoule = gettickcount() - resolutime[i].start;
-            settimer(hwndmainwin, chronotimer,
-                     chronodelai - static_cast<std::int32_t>(ecoule % chronodelai) + apreslaseconde);
-            return;
-        }
+    const durelapsed *enjeu = chronoenjeu();
+    if (enjeu == nullptr || !enjeu->running) {
+        killtimer(hwndmainwin, chronotimer);
+        return;
     }
-    killtimer(hwndmainwin, chronotimer);
+    const std::uint32_t ecoule = gettickcount() - enjeu->start;
+    settimer(hwndmainwin, chronotimer, chronodelai - static_cast<std::int32_t>(ecoule % chronodelai) + apreslaseconde);
 }
 
 } // namespace
 
+durelapsed *chronoenjeu() {
+    if (puzzlenjeu)
+        return &chronopuzzle;
+    return grillenjeu >= 1 && grillenjeu <= nbchronos ? &resolutime[grillenjeu] : nullptr;
+}
+
 void chronometrer(char on) {
     if (!avechrono)
         return;
-    for (std::int16_t i = 1; i <= grinombre && i <= nbchronos; ++i) {
-        // Only an unsolved grid on show counts: a box closed over the rules pages must not restart
-        // it, and a solved grid given back after a reload of an unsolved state is stopped.
-        if (on && i == grillenjeu && mode == 4 && !grilleram[0].cestfini())
-            resolutime[i].demarrer();
-        else
+    durelapsed *enjeu = chronoenjeu();
+    for (std::int16_t i = 1; i <= grinombre && i <= nbchronos; ++i)
+        if (&resolutime[i] != enjeu)
             resolutime[i].suspendre();
+    if (&chronopuzzle != enjeu)
+        chronopuzzle.suspendre();
+    // Only an unsolved grid on show counts: a box closed over the rules pages must not restart
+    // it, and a solved grid given back after a reload of an unsolved state is stopped.
+    if (enjeu != nullptr) {
+        if (on && mode == 4 && !grilleram[0].cestfini())
+            enjeu->demarrer();
+        else
+            enjeu->suspendre();
     }
     armechrono();
 }
 
 void affichronocourt() {
-    if (!avechrono || grillenjeu < 1 || grillenjeu > nbchronos)
+    durelapsed *enjeu = chronoenjeu();
+    if (!avechrono || enjeu == nullptr)
         return;
     gstring text;
-    resolutime[grillenjeu].affiduresec(text);
+    enjeu->affiduresec(text);
     const int n = 4 - text.len() / 2;
     if (n > 0) {
         gstring blanks;

@@ -2,12 +2,15 @@
 #include <cstdint>
 
 #include "foundation/gstring.h"
+#include "shell/durelapsed.h"
 #include "platform/messages.h"
 
 // The chronometer static of the button column, null until it exists, and the text shown last.
 extern winhandle hbtchrono;
 extern gstring grup;
 
+// The counter of the grid in play: the made puzzle's, or the built-in grid's; null for none.
+durelapsed *chronoenjeu();
 // Starts (on) the counter of the grid in play while it is shown and not complete, stops all
 // others; nothing when the chronometer is not in use.
 void chronometrer(char on);

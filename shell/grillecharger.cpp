@@ -7,6 +7,7 @@
 #include "shell/builtingrids.h"
 #include "shell/chronometre.h"
 #include "shell/messages.h"
+#include "shell/puzzlegame.h"
 #include "shell/settingsfile.h"
 #include "shell/shellstate.h"
 #include "shell/startupwindow.h"
@@ -35,7 +36,7 @@ bool grillecharger(winhandle, std::int16_t n, const char *definition, char ask) 
     if (ask) {
         chronometrer(0);
         gstring question;
-        createmsg(question, n == grillenjeu ? 1 : 4, vi(n).adr());
+        createmsg(question, n == grillenjeu && !puzzlenjeu ? 1 : 4, vi(n).adr());
         result = winboxouinon(question.adr(), box_iconquestion);
     }
     if (result) {
@@ -44,6 +45,10 @@ bool grillecharger(winhandle, std::int16_t n, const char *definition, char ask) 
         killfenetrefond();
         grilleload(grilleram[0], grille.adr());
         grillenjeu = n;
+        if (puzzlenjeu) {
+            puzzlenjeu = 0;
+            textipuzzles();
+        }
         affichronocourt();
         posiregok = 0;
         hexadernier = hexavantder = hexantepen = 0;

@@ -8,6 +8,7 @@
 #include "shell/buttons.h"
 #include "shell/hintplay.h"
 #include "shell/playinput.h"
+#include "shell/puzzlegame.h"
 #include "shell/shellstate.h"
 
 namespace {
@@ -94,6 +95,10 @@ void touche(winhandle window, unsigned key, unsigned modifiers) {
     if ((modifiers & mod_control) != 0) {
         if (key == 'Q')
             commandeclavier(window, 21);
+        else if (mode == 4 && key == 'N')
+            commandeclavier(window, commandenouvelle);
+        else if (mode == 4 && key == 'L')
+            commandeclavier(window, commandepuzzles);
         else if (mode == 4 && key == 'Z' && !shift)
             commandeclavier(window, 8);
         else if (mode == 4 && (key == 'Y' || (key == 'Z' && shift)))

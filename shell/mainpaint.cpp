@@ -22,6 +22,7 @@
 #include "shell/keyboardplay.h"
 #include "shell/messages.h"
 #include "shell/numberpicker.h"
+#include "shell/puzzlegame.h"
 #include "shell/shellstate.h"
 #include "shell/startupwindow.h"
 #include "storedtexts.h"
@@ -80,9 +81,10 @@ void peinscolonne(dchandle context) {
     texte.set("V.", vi(proversion).adr(), ".");
     texte.cat(vi(sousversion).adr());
     mapolice.print(xboutaxe, versy, texte.adr());
-    mapolice.print(static_cast<std::int16_t>(xboutaxe + 20),
-                   static_cast<std::int16_t>(gr1y + grillenjeu * yhgtbou - static_cast<std::int16_t>(yhgtbou * 0.4)),
-                   "*");
+    if (!puzzlenjeu)
+        mapolice.print(static_cast<std::int16_t>(xboutaxe + 20),
+                       static_cast<std::int16_t>(gr1y + grillenjeu * yhgtbou - static_cast<std::int16_t>(yhgtbou * 0.4)),
+                       "*");
     gstring niveau;
     grilleram[0].libgriniveaubis(niveau, 11, "");
     texte.set("Niv.", niveau.adr());
@@ -105,7 +107,7 @@ std::string etatcolonne() {
     for (const int v : {static_cast<int>(grillenjeu), static_cast<int>(nombractu), static_cast<int>(xprembou),
                         static_cast<int>(xboutaxe), static_cast<int>(ysuibou), static_cast<int>(yhgtbou),
                         static_cast<int>(versy), static_cast<int>(gr1y), static_cast<int>(gr6y),
-                        static_cast<int>(bt3y), static_cast<int>(boutritop)})
+                        static_cast<int>(bt3y), static_cast<int>(boutritop), static_cast<int>(puzzlenjeu)})
         etat += "," + std::to_string(v);
     return etat;
 }
@@ -204,7 +206,7 @@ void apreslapeinture() {
         Beep(1600, 35);
         chronometrer(0);
         gstring texte;
-        createmsg(texte, 5, vi(grillenjeu).adr());
+        textebravo(texte);
         winvalider(texte.adr(), box_iconinformation);
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/paraliti.h"
 #include "foundation/texttools.h"
 #include "platform/process.h"
+#include "shell/besttimes.h"
 #include "shell/decryptiko.h"
 #include "shell/hintcount.h"
 #include "shell/messages.h"
@@ -16,6 +17,7 @@
 #include <string>
 
 lichati liguser;
+gstring puzzledureglage;
 std::uint16_t soucifichier = 0;
 int erreurfichier = 0;
 
@@ -230,6 +232,7 @@ void getparamuser() {
     posiregok = 0;
     soucifichier = 0;
     erreurfichier = 0;
+    puzzledureglage.clear();
     nettoiefichiersur(fidemopara.adr());
     if (fileexists(fidemopara.adr())) {
         paraliti params;
@@ -248,6 +251,8 @@ void getparamuser() {
         cavipozerini = !valeurvide(params, "cviz") && params.getival("cviz") != 0;
         avechrono = valeurvide(params, "chro") || params.getival("chro") != 0;
         lirelignesusr(params);
+        params.getparam(puzzledureglage, "puz");
+        lirerecords(params);
         const std::int32_t tca = params.getival("tca");
         if (tca > 0 && tca != taillechoisie)
             taillechoisie = taillenviron(tca);
@@ -279,7 +284,10 @@ bool ecriparamusernew() {
     params.setparam("cmpd", compidate.adr());
     params.setparam("chro", vi(avechrono ? 1 : 0).adr());
     params.setparam("cviz", vi(cavipozerini ? 1 : 0).adr());
+    if (puzzlenjeu && puzzledureglage.notempty())
+        params.setparam("puz", puzzledureglage.adr());
     ecriregrilles(params.lines);
+    ecrirerecords(params.lines);
     params.lines.mergekeep(liguser);
     if (!ecrirefichiersur(params.lines, fidemopara.adr(), soucifichier, erreurfichier))
         return false;

@@ -12,6 +12,8 @@ constexpr std::int16_t ticryptaversion = 3;
 
 // The file's lines beginning "usr=" or "usr =", written back unchanged.
 extern lichati liguser;
+// The code of the made puzzle last played ("puz"), written while one is in play.
+extern gstring puzzledureglage;
 
 // What the start-of-run read found wrong with the file (souci_* bits), and the system's reason
 // when it could not be read: a save over it asks the player first.

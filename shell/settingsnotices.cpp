@@ -63,6 +63,10 @@ gstring souci(const char *path, std::uint16_t soucis, int erreur, std::int16_t k
 
 } // namespace
 
+gstring texteraison(int erreur) {
+    return raison(erreur, false);
+}
+
 void diresoucilecture(const char *path, std::uint16_t soucis, int erreur, const char *backup) {
     winvalider(souci(path, soucis, erreur, 2, backup).adr(), box_iconexclamation);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/gstring.h"
+
 // The boxes that tell the player what became of the settings file, in the game's language.
 
 // What reading the settings file found wrong, as bits.
@@ -14,6 +16,8 @@ enum : std::uint16_t {
     souci_octetnul = 64,
 };
 
+// The system's reason erreur in the game's language.
+gstring texteraison(int erreur);
 // At start: the file at path was not read whole or is not the game's; erreur is the system's
 // reason when it could not be read; backup is the name it will be kept under.
 void diresoucilecture(const char *path, std::uint16_t soucis, int erreur, const char *backup);

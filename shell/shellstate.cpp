@@ -52,6 +52,8 @@ gstring fidemopara;
 gstring ceprog;
 gstring compidate;
 durelapsed resolutime[nbchronos + 1];
+char puzzlenjeu = 0;
+durelapsed chronopuzzle;
 defairefaire boutondefaire;
 lichati faireliste;
 std::int16_t faireniveau = 0;

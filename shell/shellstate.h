@@ -72,6 +72,9 @@ extern gstring compidate;
 // One chronometer per grid number 1 to nbchronos.
 constexpr std::int16_t nbchronos = 5;
 extern durelapsed resolutime[nbchronos + 1];
+// A made puzzle is in play (grillenjeu then keeps the built-in grid last played), and its time.
+extern char puzzlenjeu;
+extern durelapsed chronopuzzle;
 extern defairefaire boutondefaire;
 // History and play data parked while the rules pages are shown.
 extern lichati faireliste;

@@ -22,6 +22,7 @@
 #include "shell/decryptiko.h"
 #include "shell/grillecharger.h"
 #include "shell/mainpaint.h"
+#include "shell/puzzlegame.h"
 #include "shell/settingsfile.h"
 #include "shell/shellstate.h"
 #include "shell/shellview.h"
@@ -144,6 +145,7 @@ bool demarrejeu(char copienom) {
     blokadre.setcarre(40);
     setgriwinposition(hwnd);
     grillecharger(hwnd, grillenjeu, "", 0);
+    reprisepuzzle();
     settailleprin(taillechoisie);
     calcuregmini(hwnd);
     // The buttons, the devices and the layout are made while the window is still hidden, so

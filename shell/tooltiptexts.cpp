@@ -2,6 +2,7 @@
 
 #include "shell/decryptiko.h"
 #include "shell/hintplay.h"
+#include "shell/puzzlegame.h"
 #include "shell/shellstate.h"
 #include "shell/storedlist.h"
 #include "shell/tooltip.h"
@@ -29,4 +30,6 @@ void textipenvoi() {
     const int fin = mode == 5 ? nombretips : premierregle;
     for (int k = debut; k < fin; ++k)
         montooltip.settextip(tipidents[k], decryptiko(storedtext(textes, static_cast<std::int16_t>(k))));
+    if (mode != 5)
+        textipuzzles();
 }

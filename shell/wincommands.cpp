@@ -13,6 +13,7 @@
 #include "shell/gridshift.h"
 #include "shell/messages.h"
 #include "shell/playinput.h"
+#include "shell/puzzlegame.h"
 #include "shell/rulesparking.h"
 #include "shell/rulespages.h"
 #include "shell/settingsfile.h"
@@ -41,8 +42,8 @@ void retourfixes() {
         grilleram[0].retourafixe();
         reaffigri();
         boutondefaire.clear();
-        if (grillenjeu >= 1 && grillenjeu <= nbchronos)
-            resolutime[grillenjeu].clear();
+        if (durelapsed *enjeu = chronoenjeu())
+            enjeu->clear();
     }
     chronometrer(1);
 }
@@ -52,9 +53,13 @@ void sauvegarde() {
     gstring texte;
     createmsg(texte, 9);
     if (winboxouinon(texte.adr(), box_iconquestion) && grillenjeu > 0) {
-        gstring data;
-        grilleram[0].getactudata(3, data);
-        memogrilluser(grillenjeu, data.adr());
+        if (puzzlenjeu) {
+            sauvepuzzle();
+        } else {
+            gstring data;
+            grilleram[0].getactudata(3, data);
+            memogrilluser(grillenjeu, data.adr());
+        }
         ecriparamusernew();
     }
     chronometrer(1);
@@ -110,7 +115,7 @@ void ouvreregles(winhandle window) {
 void quitteregles(winhandle window) {
     lacherpagereg();
     if (grillenjeu >= 1) {
-        mgridraw = grillecharger(window, grillenjeu, "", 0) ? 1 : 0;
+        mgridraw = (puzzlenjeu ? rechargepuzzle() : grillecharger(window, grillenjeu, "", 0)) ? 1 : 0;
         reprendrejeu();
         textipenvoi();
         showwinboutons(true);
@@ -169,6 +174,14 @@ void wincommande(winhandle window, std::uint16_t ident) {
         return;
     case 23:
         ouvreregles(window);
+        return;
+    case commandenouvelle:
+        if (mode == 4)
+            nouvellegrille();
+        return;
+    case commandepuzzles:
+        if (mode == 4)
+            listepuzzles();
         return;
     case 24:
         pagereglepreced();

@@ -75,7 +75,8 @@ TEST_F(Buttons, EveryControlStandsAtItsPlaceWithItsZone) {
         {&hbtlicolo, 27, nullptr, 30, 230, 50, 15}, {&hbtdefaire, 8, "<", 40, 250, 15, 20},
         {&hbtfaire, 9, ">", 55, 250, 15, 20},       {&hbtnuzero, 13, "0", 40, 350, 30, 20},
         {&hbtchrono, 27, nullptr, 30, 375, 50, 15}, {&hboutrefixe, 26, "F", 45, 395, 20, 20},
-        {&hboutsave, 28, "S", 45, 415, 20, 20},     {&hboutquit, 21, "X", 45, 445, 20, 20},
+        {&hboutnouvelle, 40, "N", 65, 395, 15, 20}, {&hboutsave, 28, "S", 45, 415, 20, 20},
+        {&hboutpuzzles, 41, "L", 65, 415, 15, 20},  {&hboutquit, 21, "X", 45, 445, 20, 20},
         {&hboutregprec, 24, "<", 30, 530, 30, 30},  {&hboutregsui, 25, ">", 730, 530, 30, 30},
         {&hboutfinregle, 22, "R", 30, 490, 30, 30},
     };

@@ -175,6 +175,48 @@ TEST_F(SaveFaults, KilledSaveLeavesTheOldOrTheNewFileWhole) {
     EXPECT_GT(nouveaux, 0);
 }
 
+// A kept puzzle's file, cut by a kill in the middle of its saves: the earlier or the later one
+// whole, and the next listing says nothing and clears what the killed save left.
+TEST_F(SaveFaults, KilledPuzzleSaveLeavesTheOldOrTheNewFileWhole) {
+    std::string printed;
+    ASSERT_EQ(lanceetattends(folder, {"puzzlerefs"}, printed), 0);
+    const fs::path puzzles = folder / "puzzles";
+    const std::string a = lire(puzzles / "A.ref");
+    const std::string b = lire(puzzles / "B.ref");
+    ASSERT_NE(a, b);
+    ASSERT_GT(a.size(), 30000u);
+    fs::rename(puzzles / "A.ref", folder / "A.ref");
+    fs::rename(puzzles / "B.ref", folder / "B.ref");
+    fs::copy_file(folder / "A.ref", puzzles / "hex2_1_1.txt");
+    const auto restes = [&puzzles] {
+        int n = 0;
+        for (const auto &entry : fs::directory_iterator(puzzles))
+            n += entry.path().filename() != "hex2_1_1.txt";
+        return n;
+    };
+
+    std::mt19937 tirage(std::random_device{}());
+    std::uniform_int_distribution<int> delai(0, 20000);
+    int milieu = 0;
+    for (int round = 0; round < KILLROUNDS; ++round) {
+        processus p = lance(folder, {"puzzleloop"});
+        ASSERT_EQ(lireligne(p.sortie), "ready") << round;
+        std::this_thread::sleep_for(std::chrono::microseconds(delai(tirage)));
+        ::kill(p.pid, SIGKILL);
+        std::string rest;
+        attends(p, rest);
+        const std::string after = lire(puzzles / "hex2_1_1.txt");
+        ASSERT_TRUE(after == a || after == b) << "round " << round << ": " << after.size() << " bytes";
+        milieu += restes() > 0;
+        printed.clear();
+        ASSERT_EQ(lanceetattends(folder, {"puzzles"}, printed), 0);
+        EXPECT_EQ(printed, "hex2/1/1\n") << round;
+        EXPECT_EQ(restes(), 0) << round;
+    }
+    std::printf("%d rounds: %d killed with a temporary file\n", KILLROUNDS, milieu);
+    EXPECT_GT(milieu, 0);
+}
+
 TEST_F(SaveFaults, EachFileCaseIsToldAndNothingIsLost) {
     const std::string own = "***-TIKO101-***\r\nver=3.5\r\nlng=2\r\ngri=3\r\ngv3:A=ABC\r\n";
     const std::string ownfr = "***-TIKO101-***\r\nver=3.5\r\nlng=1\r\ngri=3\r\n";

@@ -19,6 +19,11 @@ err=$("$tool" topology "$data/absent.txt" 2>&1 >/dev/null); check "missing file 
 "$tool" topology a b 2>/dev/null; check "two files exit" 2 $?
 "$tool" topology --builtin 2>/dev/null; check "builtin without id exit" 2 $?
 "$tool" topology --builtin no-such-grid 2>/dev/null; check "unknown builtin exit" 1 $?
+# A hexagon of N rings as a shape: 6 N^2 cells; N from 2 to 5.
+for n in 2 5; do
+  out=$("$tool" topology --builtin "hex$n" | sed -n 's/^cells \([0-9]*\):.*/\1/p'); check "hex$n cells" $((6 * n * n)) "$out"
+done
+"$tool" topology --builtin hex6 2>/dev/null; check "hex6 is no shape" 1 $?
 "$tool" 2>/dev/null; check "no subcommand exit" 2 $?
 "$tool" frobnicate 2>/dev/null; check "unknown subcommand exit" 2 $?
 # Input that is no grid definition: exit 1 and one line saying why, whatever the subcommand.

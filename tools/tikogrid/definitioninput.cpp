@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/builtingrids.h"
+#include "shell/puzzlecode.h"
 #include "tools/tikogrid/definitiontext.h"
 
 namespace {
@@ -52,7 +52,7 @@ int readfile(const char *path, definitioninput &input) {
 }
 
 int readbuiltin(const char *id, definitioninput &input) {
-    if (!lignesgrilleinterne(id, input.lines)) {
+    if (!lignesdeforme(id, input.lines)) {
         std::fprintf(stderr, "tikogrid: no built-in grid is named %s\n", id);
         return 1;
     }
