@@ -125,8 +125,9 @@ void montre(winhandle window) {
             cellulesdeshexagones(*savoir.liens, e.hexagons, actuel.hexagones);
         }
     }
+    // On a made puzzle grillenjeu is still the built-in grid played last: the puzzle counts its own.
     if (h.quoi != indice::genre::aucun)
-        ++indicesutilises(grillenjeu);
+        ++(puzzlenjeu ? indicespuzzle() : indicesutilises(grillenjeu));
     // Only a deduction is played by H again; the wrong values' text says what H does to them.
     montrepanneau(window, texteindice(page, h),
                   h.quoi == indice::genre::deduction ? phrasede(phrase::piedindice, globish) : std::string());

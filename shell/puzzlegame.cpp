@@ -13,6 +13,7 @@
 #include "shell/besttimes.h"
 #include "shell/builtingrids.h"
 #include "shell/chronometre.h"
+#include "shell/hintcount.h"
 #include "shell/messages.h"
 #include "shell/puzzlecode.h"
 #include "shell/puzzlefile.h"
@@ -86,6 +87,7 @@ void jouepuzzle(const fichierpuzzle &p) {
     puzzledureglage.set(puzzleactu.code.c_str());
     chronopuzzle.clear();
     chronopuzzle.ajoutsec(puzzleactu.secondes);
+    indicespuzzle() = static_cast<std::int16_t>(std::min<std::int32_t>(puzzleactu.indices, INT16_MAX));
     affichronocourt();
     grilleram[0].setactudatabis(puzzleactu.etat.c_str());
     boutondefaire.clear();
@@ -104,6 +106,7 @@ void relevepuzzle() {
     page.getactudata(3, etat);
     puzzleactu.etat = etat.adr();
     puzzleactu.secondes = chronopuzzle.getsec();
+    puzzleactu.indices = indicespuzzle();
     // The cells the player has to fill, and those filled.
     std::int16_t remplies = 0;
     std::int16_t vides = 0;
@@ -304,14 +307,6 @@ void sauvepuzzle() {
     gardepuzzle(puzzleactu);
 }
 
-void noteindicepuzzle() {
-    if (puzzlenjeu)
-        ++puzzleactu.indices;
-}
-
-std::int32_t indicesdupuzzle() {
-    return puzzlenjeu ? puzzleactu.indices : 0;
-}
 
 void textebravo(gstring &out) {
     std::int32_t secondes = 0;

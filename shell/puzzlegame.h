@@ -30,11 +30,8 @@ void reprisepuzzle();
 
 // Loads the puzzle in play again into the page (back from the rules pages); its time goes on.
 bool rechargepuzzle();
-// Keeps the play of the puzzle in play, its time and hints in its file (the S command).
+// Keeps the play of the puzzle in play, its time and hints (indicespuzzle, hintcount.h) in its
+// file (the S command).
 void sauvepuzzle();
-// Counts one hint used on the puzzle in play; kept with the next save of the puzzle ("# hints").
-void noteindicepuzzle();
-// The hints used on the puzzle in play, those its file kept included; 0 with no puzzle in play.
-std::int32_t indicesdupuzzle();
 // The congratulations for the grid just solved, with the best time, which it records.
 void textebravo(gstring &out);

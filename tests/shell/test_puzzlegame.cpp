@@ -10,6 +10,8 @@
 #include "platform/messagebox.h"
 #include "platform/puzzleboxes.h"
 #include "shell/builtingrids.h"
+#include "shell/hintcount.h"
+#include "shell/hintplay.h"
 #include "shell/puzzlecode.h"
 #include "shell/puzzlefile.h"
 #include "shell/puzzlegame.h"
@@ -155,7 +157,10 @@ TEST_F(PuzzleGame, SavedPlayComesBackAtTheNextStartAndBuiltInGridsSaveAsBefore) 
     commande(static_cast<std::uint16_t>(13 + valeur));
     cliccase(vide);
     ASSERT_EQ(page.getcaseval(vide), valeur);
-    noteindicepuzzle();
+    // A hint on the puzzle counts to the puzzle, not to the built-in grid played last.
+    commande(identindice);
+    EXPECT_EQ(indicespuzzle(), 1);
+    EXPECT_EQ(indicesutilises(grillenjeu), 0);
     commande(28);
     EXPECT_EQ(garde("hex2/1/3").indices, 1);
     EXPECT_NE(lire("TIKO101.TXT").find("\r\npuz=hex2/1/3\r\n"), std::string::npos);
@@ -173,7 +178,7 @@ TEST_F(PuzzleGame, SavedPlayComesBackAtTheNextStartAndBuiltInGridsSaveAsBefore) 
     reprisepuzzle();
     ASSERT_EQ(puzzlenjeu, 1);
     EXPECT_EQ(grilleram[0].getcaseval(vide), valeur);
-    EXPECT_EQ(indicesdupuzzle(), 1);
+    EXPECT_EQ(indicespuzzle(), 1);
 
     commande(33);
     commande(28);
