@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Side-by-side runs on one virtual X screen (1024x768x24), alternating programs:
 #  - a click on an empty cell of the game, in the middle of where the selected number appears
-#    (which places it; an untimed click takes it out again), and the hint key H, the pointer on
-#    that cell, to the first damage there (Escape puts the hint away after each), against a click
+#    (which places it; an untimed click takes it out again), and the hint key H to the first
+#    damage on its green outline (Escape puts the hint away after each), against a click
 #    on an empty square of sgt-puzzles' solo (which moves the
 #    highlight), from the XTest press to the first damage covering the point;
 #  - start-up, from exec to the first paint of the game's main window, against benchmarks/minimalqt
@@ -106,6 +106,16 @@ while read -r px py; do
 done < <("$pnggrid" game.png empty "$l" "$t" $((r - l + 1)) $((b - t + 1)) 8)
 [ -n "$cell" ] || { echo "no empty cell of the game takes the selected number"; exit 1; }
 
+# The hint's point: on its green outline, which its paint changes (the game repaints only the
+# pixels that change): the middle of the outline's top, an edge or an apex either way.
+xdotool windowfocus "$gamewin" 2>/dev/null || true
+xdotool key h; sleep 0.8
+import -window root hint.png
+xdotool key Escape; sleep 0.3
+read -r hl ht hr _ _ < <("$pngink" hint.png "$gx" "$gy" "$gw" "$gh" 00AA00 30)
+[ "$hl" != none ] || { echo "no hint outline on the game's window"; exit 1; }
+hintpoint=$(((hl + hr) / 2 - gx)),$((ht + 1 - gy))
+
 # solo beside it, and two empty squares of its board (the board's frame is its black box).
 read -r _ solopid < <(startone Solo "$solo")
 pids+=("$solopid")
@@ -133,7 +143,9 @@ for run in $(seq "$runs"); do
   "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -r "$cell" > run.txt || true
   sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a game.times | median > m.txt
   g=$(cat m.txt)
-  "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$cell" -k h -K Escape > run.txt || true
+  # Keys go to the focused window: without a window manager nobody gives the game the focus.
+  xdotool windowfocus "$gamewin" 2>/dev/null || true
+  "$xclick" click -w TIKO -n "$clicks" -s 250 -p "$hintpoint" -k h -K Escape > run.txt || true
   sed -n 's/^click [^:]*: \([0-9.]*\) ms.*/\1/p' run.txt | tee -a hint.times | median > m.txt
   h=$(cat m.txt)
   "$xclick" click -w Solo -n "$clicks" -s 250 "${squares[@]}" > run.txt || true
