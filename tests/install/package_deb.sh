@@ -3,7 +3,8 @@
 # binaries, it holds the installed layout under /usr (its menu entry runs tiko101 from the PATH),
 # its binaries are stripped of everything Debian strips, and lintian finds no error in it. With
 # --hardened (an optimised build), its binaries are position-independent, bound at start, with
-# fortified C library calls, and lintian finds nothing of the kind missing.
+# fortified C library calls, and lintian finds nothing of the kind missing. Its copyright file
+# and metainfo give the project's licence, MIT.
 # usage: package_deb.sh BUILD_FOLDER [--hardened]
 set -u
 build="$1"
@@ -29,6 +30,11 @@ for f in ./usr/games/tiko101 ./usr/lib/games/tiko101/TIKO101 ./usr/bin/tikogrid 
 done
 dpkg-deb -x "$deb" "$tmp/root"
 grep -qx "Exec=tiko101" "$tmp/root/usr/share/applications/tiko101.desktop" || fail "the menu entry does not run tiko101"
+# The project is MIT-licensed: Debian's name for that licence in the copyright file, SPDX's in
+# the metainfo (whose own licence stays CC0-1.0).
+grep -qx "License: Expat" "$tmp/root/usr/share/doc/tiko101/copyright" || fail "the copyright file does not give the MIT (Expat) licence"
+grep -q "<project_license>MIT</project_license>" "$tmp/root/usr/share/metainfo/tiko101.metainfo.xml" || fail "the metainfo's project licence is not MIT"
+grep -q "<metadata_license>CC0-1.0</metadata_license>" "$tmp/root/usr/share/metainfo/tiko101.metainfo.xml" || fail "the metainfo's own licence is not CC0-1.0"
 for binary in usr/lib/games/tiko101/TIKO101 usr/bin/tikogrid; do
   sections=$(readelf -S -W "$tmp/root/$binary")
   echo "$sections" | grep -Eq " \.(symtab|comment|note) " && fail "$binary is not stripped"
