@@ -115,19 +115,27 @@ bool raisonneur::applique(etape &e, std::vector<etape> &steps) {
     return fait;
 }
 
+void raisonneur::scanne(echelon rung, std::vector<etape> &found) {
+    switch (rung) {
+    case echelon::single: singles(found); break;
+    case echelon::hidden: caches(found); break;
+    case echelon::subset: sousensembles(found); break;
+    case echelon::overlap: recouvrements(found); break;
+    case echelon::chain: chaines(found); break;
+    case echelon::trial: essai(found); break;
+    case echelon::aucun: break;
+    }
+}
+
 bool raisonneur::avance(std::vector<etape> &steps, echelon plafond) {
-    using scan = void (raisonneur::*)(std::vector<etape> &);
-    constexpr scan scans[] = {&raisonneur::singles,       &raisonneur::caches, &raisonneur::sousensembles,
-                              &raisonneur::recouvrements, &raisonneur::chaines, &raisonneur::essai};
     std::vector<etape> found;
-    for (int r = 0; r < 6 && !contradiction && open > 0; ++r) {
-        if (static_cast<int>(plafond) < r + 1)
-            break;
+    for (auto r = static_cast<int>(premierechelon); r <= static_cast<int>(plafond) && !contradiction && open > 0; ++r) {
+        const auto rung = static_cast<echelon>(r);
         found.clear();
-        (this->*scans[r])(found);
+        scanne(rung, found);
         // Every single a scan finds is taken at once, as a player fills in what is plain to see;
         // a harder deduction is taken alone, and the ladder starts again from the easiest.
-        const bool toutes = scans[r] == &raisonneur::singles || scans[r] == &raisonneur::caches;
+        const bool toutes = rung == echelon::single || rung == echelon::hidden;
         bool progres = false;
         for (etape &e : found) {
             if (contradiction || (progres && !toutes))

@@ -89,6 +89,7 @@ class raisonneur {
     void recouvrements(std::vector<etape> &found);
     void chaines(std::vector<etape> &found);
     void essai(std::vector<etape> &found);
+    void scanne(echelon rung, std::vector<etape> &found);
 
     // The supposition that cell holds v, followed by singles and hidden singles for at most
     // profondeur rounds: the number of rounds to a contradiction (the chain in e), or -1.
