@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -198,4 +201,25 @@ bool boiteattente(const std::string &texte, const std::string &annuler, const st
     });
     veille.start(attentems);
     return attendsdialogue(dialog) == QDialog::Accepted;
+}
+
+bool boitefichier(const std::string &titre, const std::string &filtre, std::string &chemin, std::string &nom) {
+    if (puzzleboxeshook().fichier) {
+        if (!puzzleboxeshook().fichier(chemin))
+            return false;
+        nom = chemin;
+        return true;
+    }
+    if (QApplication::instance() == nullptr)
+        return false;
+    // Qt's own dialog, so it waits as the other boxes do, whatever the desktop offers.
+    QFileDialog dialog(nullptr, qtext(titre.c_str()), QString(), qtext(filtre.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (attendsdialogue(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString choisi = dialog.selectedFiles().constFirst();
+    chemin = QFile::encodeName(choisi).toStdString();
+    nom = bytesof(QDir::toNativeSeparators(choisi));
+    return true;
 }

@@ -41,6 +41,10 @@ reponseliste boitelistepuzzles(boiteliste &boite);
 // true then, false when the player cancelled.
 bool boiteattente(const std::string &texte, const std::string &annuler, const std::function<bool()> &fini);
 
+// The file the player chooses, filtre in the dialog's form ("Words (*.txt);;All (*)"): its path as
+// the file system spells it and as the game's texts spell it; false when none is chosen.
+bool boitefichier(const std::string &titre, const std::string &filtre, std::string &chemin, std::string &nom);
+
 // For tests: while set, these answer in place of the boxes, which are not shown.
 class puzzleboxhook {
   public:
@@ -48,6 +52,8 @@ class puzzleboxhook {
     std::function<reponseliste(boiteliste &)> liste;
     // Called with the box's text once; the box then waits for the work as the real one does.
     std::function<bool(const std::string &)> attente;
+    // Fills the chosen path, or answers false for none.
+    std::function<bool(std::string &)> fichier;
 };
 
 puzzleboxhook &puzzleboxeshook();

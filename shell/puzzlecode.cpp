@@ -1,5 +1,6 @@
 #include "shell/puzzlecode.h"
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr const char *prefixehexagone = "hex";
+constexpr const char *prefixefichier = "file-";
+constexpr std::size_t chiffresfichier = 8;
 
 // The built-in identifier spelt as the table spells it, or null.
 const char *nominterne(std::string_view name) {
@@ -44,6 +47,22 @@ std::int16_t anneaux(std::string_view forme) {
     if (!nombre(forme.substr(prefixe.size()), anneauxmax, n) || n < static_cast<std::uint64_t>(anneauxmin))
         return 0;
     return static_cast<std::int16_t>(n);
+}
+
+// "file-" and eight hexadecimal digits, spelt in small letters; empty for anything else.
+std::string nomfichier(std::string_view forme) {
+    const std::string prefixe(prefixefichier);
+    if (forme.size() != prefixe.size() + chiffresfichier ||
+        !foldequal(std::string(forme.substr(0, prefixe.size())).c_str(), prefixe.c_str()))
+        return std::string();
+    std::string nom = prefixe;
+    for (const char c : forme.substr(prefixe.size())) {
+        const char petite = (c >= 'A' && c <= 'F') ? static_cast<char>(c + ('a' - 'A')) : c;
+        if (!((petite >= '0' && petite <= '9') || (petite >= 'a' && petite <= 'f')))
+            return std::string();
+        nom += petite;
+    }
+    return nom;
 }
 
 std::string trim(std::string_view text) {
@@ -111,6 +130,8 @@ bool lirecodepuzzle(std::string_view text, codepuzzle &code) {
         lu.forme = nom;
     else if (const std::int16_t n = anneaux(forme); n > 0)
         lu.forme = prefixehexagone + std::to_string(n);
+    else if (std::string nom = nomfichier(forme); !nom.empty())
+        lu.forme = std::move(nom);
     else
         return false;
     lu.note = static_cast<std::int16_t>(note);
@@ -125,6 +146,24 @@ std::string textecodepuzzle(const codepuzzle &code) {
 
 std::string nomfichierpuzzle(const codepuzzle &code) {
     return code.forme + "_" + std::to_string(code.note) + "_" + std::to_string(code.graine) + ".txt";
+}
+
+// FNV-1a over the lines as they stand, each ended by a line break: the same on any machine.
+std::string formedefichier(const lichati &lines) {
+    std::uint32_t h = 2166136261u;
+    const auto mele = [&h](unsigned char c) { h = (h ^ c) * 16777619u; };
+    for (const lichati::lxnoeud *p = lines.head; p; p = p->next) {
+        for (const char *c = p->text.adr(); *c != 0; ++c)
+            mele(static_cast<unsigned char>(*c));
+        mele('\n');
+    }
+    char chiffres[chiffresfichier + 1];
+    std::snprintf(chiffres, sizeof chiffres, "%08x", static_cast<unsigned>(h));
+    return prefixefichier + std::string(chiffres);
+}
+
+bool estformefichier(const std::string &forme) {
+    return !nomfichier(forme).empty();
 }
 
 bool lignesdeforme(const char *forme, lichati &lines) {

@@ -120,9 +120,36 @@ void relevepuzzle() {
     puzzleactu.cases = vides;
 }
 
-// Resumes the kept puzzle of the code, or makes it (behind the busy sign when avecattente); a
-// kept file that does not read is told of and left, and nothing is played.
-void prendpuzzle(const codepuzzle &code, bool avecattente) {
+// The lines of the definition file the player chooses, and its name as the texts spell it; false
+// when none is chosen or after telling why it is no shape.
+bool fichierchoisi(lichati &forme, std::string &nom) {
+    std::string chemin;
+    return boitefichier(textepuzzle(texte_nouvelle, 11), textepuzzle(texte_nouvelle, 12), chemin, nom) &&
+           litforme(chemin, nom, forme);
+}
+
+// The shape of a code: its name's lines, or those of the player's file it was made on, chosen now
+// in the game, told of at start-up; false after telling why there is none.
+bool formeducode(const codepuzzle &code, bool enjeu, lichati &forme) {
+    if (!estformefichier(code.forme))
+        return lignesdeforme(code.forme.c_str(), forme);
+    if (!enjeu) {
+        dire(textecodepuzzle(code) + "\n\n" + textepuzzle(texte_ennui, 14));
+        return false;
+    }
+    std::string nom;
+    if (!fichierchoisi(forme, nom))
+        return false;
+    if (formedefichier(forme) == code.forme)
+        return true;
+    dire(textepuzzle(texte_mots, 0) + " " + nom + " " + textepuzzle(texte_ennui, 13) + " " + textecodepuzzle(code) + ".");
+    return false;
+}
+
+// Resumes the kept puzzle of the code, or makes it on its shape (the lines of a player's file
+// when given, else those its name gives) behind the busy sign when avecattente; a kept file that
+// does not read is told of and left, and nothing is played.
+void prendpuzzle(const codepuzzle &code, bool avecattente, const lichati *fichier = nullptr) {
     const std::string chemin = cheminpuzzle(code);
     fichierpuzzle garde;
     if (fileexists(chemin)) {
@@ -130,9 +157,12 @@ void prendpuzzle(const codepuzzle &code, bool avecattente) {
             jouepuzzle(garde);
         return;
     }
+    lichati forme;
+    if (fichier == nullptr && !formeducode(code, avecattente, forme))
+        return;
     grillefabriquee made;
     fichierpuzzle nouveau;
-    const fabrication f = fabriquepuzzle(code, avecattente, made, nouveau.lignes);
+    const fabrication f = fabriquepuzzle(code, fichier != nullptr ? *fichier : forme, avecattente, made, nouveau.lignes);
     if (f == fabrication::annulee)
         return;
     if (f == fabrication::aucune) {
@@ -154,7 +184,7 @@ bool litcode(const std::string &text, codepuzzle &code) {
 }
 
 // The shapes the box offers, as shown, and their names in codes: the built-in grids by their
-// names, then the hexagons.
+// names, then the hexagons; last, without a name, a definition file of the player's.
 std::vector<std::string> formesoffertes(std::vector<std::string> &noms) {
     std::vector<std::string> formes;
     for (const grilleinterne &g : grillesinternes) {
@@ -166,7 +196,13 @@ std::vector<std::string> formesoffertes(std::vector<std::string> &noms) {
         formes.push_back(textepuzzle(texte_nouvelle, 4) + " " + std::to_string(n) + " " +
                          textepuzzle(texte_nouvelle, 5) + " (" + noms.back() + ")");
     }
+    formes.push_back(textepuzzle(texte_nouvelle, 10));
     return formes;
+}
+
+std::uint32_t grainenouvelle() {
+    std::random_device hasard;
+    return hasard() % grainemax + 1;
 }
 
 std::vector<std::string> ligneliste(const fichierpuzzle &p) {
@@ -212,19 +248,29 @@ void nouvellegrille() {
     boite.forme = formechoisie;
     boite.note = notechoisie;
     if (boitenouvellegrille(boite)) {
-        codepuzzle code;
         std::string texte = boite.code;
         texte.erase(0, texte.find_first_not_of(' '));
-        if (texte.empty() && boite.forme >= 0 && boite.forme < static_cast<int>(noms.size()) && boite.note >= 0 &&
-            boite.note < notepuzzlemax) {
+        const bool choixvalable = boite.forme >= 0 && boite.forme < static_cast<int>(boite.formes.size()) &&
+                                  boite.note >= 0 && boite.note < notepuzzlemax;
+        if (texte.empty() && choixvalable) {
             formechoisie = boite.forme;
             notechoisie = boite.note;
-            std::random_device hasard;
-            texte = noms[static_cast<std::size_t>(boite.forme)] + "/" + std::to_string(boite.note + 1) + "/" +
-                    std::to_string(hasard() % grainemax + 1);
         }
-        if (litcode(texte, code))
-            prendpuzzle(code, true);
+        codepuzzle code;
+        if (!texte.empty()) {
+            if (litcode(texte, code))
+                prendpuzzle(code, true);
+        } else if (choixvalable) {
+            const bool dujoueur = boite.forme == static_cast<int>(noms.size());
+            lichati forme;
+            std::string nom;
+            if (!dujoueur || fichierchoisi(forme, nom)) {
+                code.forme = dujoueur ? formedefichier(forme) : noms[static_cast<std::size_t>(boite.forme)];
+                code.note = static_cast<std::int16_t>(boite.note + 1);
+                code.graine = grainenouvelle();
+                prendpuzzle(code, true, dujoueur ? &forme : nullptr);
+            }
+        }
     }
     chronometrer(1);
 }

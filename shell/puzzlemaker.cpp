@@ -33,11 +33,12 @@ void lignesfabriquees(const grillefabriquee &made, lichati &lines) {
     }
 }
 
-fabrication fabriquepuzzle(const codepuzzle &code, bool avecattente, grillefabriquee &made, lichati &lines) {
+fabrication fabriquepuzzle(const codepuzzle &code, const lichati &forme, bool avecattente, grillefabriquee &made,
+                           lichati &lines) {
     auto t = std::make_shared<travail>();
-    // The shape's lines come from the built-in table, which only the window's thread reads.
-    if (!lignesdeforme(code.forme.c_str(), t->forme))
-        return fabrication::aucune;
+    // Into what the maker's thread shares.
+    for (const lichati::lxnoeud *p = forme.head; p; p = p->next)
+        t->forme.padd(p->text.adr());
     t->code = code;
     std::thread maker([t] {
         prioritebasse();

@@ -12,6 +12,7 @@
 #include "shell/puzzletexts.h"
 #include "shell/safesave.h"
 #include "shell/settingsnotices.h"
+#include "tools/tikogrid/definitiontext.h"
 
 namespace {
 
@@ -37,15 +38,15 @@ std::string pourquoi(const std::string &path, lecturepuzzle lecture, int ligne) 
     return text;
 }
 
-// 0, or the errno of a failed read; at most one byte beyond the cap.
-int lis(const std::string &path, std::string &bytes) {
+// 0, or the errno of a failed read; at most one buffer beyond the cap.
+int lis(const std::string &path, std::string &bytes, std::size_t cap) {
     errno = 0;
     std::FILE *f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         return errno != 0 ? errno : EIO;
     char buffer[65536];
     std::size_t n = 0;
-    while (bytes.size() <= puzzleoctetsmax && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (bytes.size() <= cap && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         bytes.append(buffer, n);
     const int rc = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
     std::fclose(f);
@@ -58,7 +59,7 @@ std::string lecture(const std::string &path, fichierpuzzle &puzzle) {
     if (std::filesystem::is_directory(path, error))
         return fichier(path) + " " + textepuzzle(texte_ennui, 6) + " " + raison(EISDIR) + ".";
     std::string bytes;
-    const int rc = lis(path, bytes);
+    const int rc = lis(path, bytes, puzzleoctetsmax);
     if (rc != 0)
         return fichier(path) + " " + textepuzzle(texte_ennui, 6) + " " + raison(rc) + ".";
     int ligne = 0;
@@ -71,6 +72,21 @@ void dire(const std::string &text) {
 }
 
 } // namespace
+
+bool litforme(const std::string &path, const std::string &nom, lichati &forme) {
+    std::string bytes;
+    const int rc = lis(path, bytes, definitionmaxbytes);
+    if (rc != 0) {
+        dire(fichier(nom) + " " + textepuzzle(texte_ennui, 6) + " " + raison(rc) + ".");
+        return false;
+    }
+    const std::string faute = lignesdutexte(bytes, forme);
+    if (!faute.empty()) {
+        dire(fichier(nom) + " " + textepuzzle(texte_ennui, 12) + " (" + faute + ").");
+        return false;
+    }
+    return true;
+}
 
 std::string cheminpuzzle(const codepuzzle &code) {
     return std::string(dossierpuzzles) + "/" + nomfichierpuzzle(code);

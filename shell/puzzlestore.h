@@ -13,6 +13,10 @@ constexpr const char *dossierpuzzles = "puzzles";
 
 std::string cheminpuzzle(const codepuzzle &code);
 
+// The definition lines of a player's shape file at path (nom: the path as the game's texts spell
+// it); false after telling the player why it cannot be read or is no grid definition.
+bool litforme(const std::string &path, const std::string &nom, lichati &forme);
+
 // Reads the kept puzzle at path; false after telling the player why, unless muet.
 bool litpuzzle(const std::string &path, fichierpuzzle &puzzle, bool muet = false);
 // Writes the puzzle into its file, whole or not at all; false when it was not written.

@@ -18,6 +18,11 @@ TEST(PuzzleCode, CodesReadToOneWrittenFormAndOthersAreRefused) {
         {"1222-65/4/0", "1222-65/4/0"},
         {"HEX5/1/007", "hex5/1/7"},
         {"hex2/3/4294967295", "hex2/3/4294967295"},
+        {"FILE-0123ABcd/2/9", "file-0123abcd/2/9"},
+        {"file-0123abc/2/9", nullptr},
+        {"file-0123abcde/2/9", nullptr},
+        {"file-0123abcg/2/9", nullptr},
+        {"file0123abcd/2/9", nullptr},
         {"1605-5/2/4294967296", nullptr},
         {"1605-5/5/1", nullptr},
         {"1605-5/0/1", nullptr},
@@ -48,6 +53,23 @@ TEST(PuzzleCode, CodesReadToOneWrittenFormAndOthersAreRefused) {
     codepuzzle code;
     ASSERT_TRUE(lirecodepuzzle("1605-5/2/48213", code));
     EXPECT_EQ(nomfichierpuzzle(code), "1605-5_2_48213.txt");
+}
+
+// A file's shape is named by its lines.
+TEST(PuzzleCode, AFilesShapeIsNamedByItsLines) {
+    lichati hex2;
+    lichati hex3;
+    ASSERT_TRUE(lignesdeforme("hex2", hex2));
+    ASSERT_TRUE(lignesdeforme("hex3", hex3));
+    const std::string nom = formedefichier(hex2);
+    EXPECT_TRUE(estformefichier(nom)) << nom;
+    EXPECT_NE(formedefichier(hex3), nom);
+    codepuzzle code;
+    ASSERT_TRUE(lirecodepuzzle(nom + "/3/12", code));
+    EXPECT_EQ(code.forme, nom);
+    EXPECT_EQ(nomfichierpuzzle(code), nom + "_3_12.txt");
+    lichati none;
+    EXPECT_FALSE(lignesdeforme(nom.c_str(), none));
 }
 
 TEST(PuzzleCode, HexagonShapesHoldSixTimesTheirRingsSquaredCells) {

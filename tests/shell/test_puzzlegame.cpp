@@ -218,6 +218,73 @@ TEST_F(PuzzleGame, TheNewPuzzleBoxMakesResumesRefusesAndCancels) {
     EXPECT_FALSE(fs::exists(fs::path(dossierpuzzles) / "hex4_1_1.txt"));
 }
 
+// A definition file of the player's is a shape: its puzzle's code names it by a digest of its
+// lines, the puzzle is the maker's on those lines, and the code typed again asks for the file and
+// makes the same puzzle only from a file with that shape.
+TEST_F(PuzzleGame, APlayersDefinitionFileIsAShapeNamedByItsLines) {
+    demarre();
+    lichati hex3;
+    ASSERT_TRUE(lignesdeforme("hex3", hex3));
+    const fs::path fichier = fs::absolute("myshape.txt");
+    const fs::path autre = fs::absolute("other.txt");
+    const fs::path mauvais = fs::absolute("notes.txt");
+    std::ofstream(fichier) << "# a hexagon of three rings\r\n" << texte(hex3);
+    std::ofstream(autre) << "X\n";
+    std::ofstream(mauvais) << "eggs, milk\n";
+    fs::path choisi;
+    int dialogues = 0;
+    puzzleboxeshook().fichier = [&](std::string &chemin) {
+        ++dialogues;
+        chemin = choisi.string();
+        return !choisi.empty();
+    };
+
+    forme = nbgrillesinternes + (anneauxmax - anneauxmin + 1); // the entry after the hexagons
+    note = 0;
+    nouvelle(""); // no file chosen: nothing made
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(puzzlenjeu, 0);
+
+    choisi = mauvais;
+    messageboxhook().calls.clear();
+    nouvelle("");
+    EXPECT_NE(boites().find("notes.txt"), std::string::npos);
+    EXPECT_EQ(puzzlenjeu, 0);
+
+    choisi = fichier;
+    nouvelle("");
+    ASSERT_EQ(puzzlenjeu, 1);
+    const std::string code = codenjeu();
+    const std::string forme3 = formedefichier(hex3);
+    ASSERT_EQ(code.rfind(forme3 + "/1/", 0), 0u) << code;
+    codepuzzle lu;
+    ASSERT_TRUE(lirecodepuzzle(code, lu));
+    grillefabriquee made;
+    ASSERT_TRUE(fabriquegrille(hex3, lu.graine, made, 1));
+    std::string table;
+    for (const std::string &t : made.texts)
+        table += "ANY: " + t + "\n";
+    lichati expected;
+    ASSERT_EQ(lignesdutexte(table, expected), "");
+    const fichierpuzzle kept = garde(code.c_str());
+    EXPECT_EQ(texte(kept.lignes), texte(expected));
+
+    // Typed again once its file is gone: the file is asked for, and only its shape will do.
+    ASSERT_TRUE(fs::remove(fs::path(dossierpuzzles) / nomfichierpuzzle(lu)));
+    nouvelle("hex2/1/5");
+    choisi = autre;
+    messageboxhook().calls.clear();
+    const int avant = dialogues;
+    nouvelle(code.c_str());
+    EXPECT_EQ(dialogues, avant + 1);
+    EXPECT_NE(boites().find("other.txt"), std::string::npos);
+    EXPECT_EQ(codenjeu(), "hex2/1/5");
+    choisi = fichier;
+    nouvelle(code.c_str());
+    EXPECT_EQ(codenjeu(), code);
+    EXPECT_EQ(texte(garde(code.c_str()).lignes), texte(expected));
+}
+
 // The kept puzzles' box lists each with its grade, cells filled and time; resumes one, deletes
 // one; a file there that is not a kept puzzle is told of and left as it was.
 TEST_F(PuzzleGame, ThePuzzlesBoxResumesDeletesAndLeavesForeignFiles) {
