@@ -76,4 +76,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the drawing asks for by name, metric-compatible, and the narrow face of the controls;
 # the sound library, opened at the first tone rather than linked, so not found by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-liberation, libasound2")
+# Qt's own words of the file dialog in French.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -203,7 +205,8 @@ bool boiteattente(const std::string &texte, const std::string &annuler, const st
     return attendsdialogue(dialog) == QDialog::Accepted;
 }
 
-bool boitefichier(const std::string &titre, const std::string &filtre, std::string &chemin, std::string &nom) {
+bool boitefichier(const std::string &titre, const std::string &filtre, boxlanguage langue, std::string &chemin,
+                  std::string &nom) {
     if (puzzleboxeshook().fichier) {
         if (!puzzleboxeshook().fichier(chemin))
             return false;
@@ -212,6 +215,11 @@ bool boitefichier(const std::string &titre, const std::string &filtre, std::stri
     }
     if (QApplication::instance() == nullptr)
         return false;
+    // Qt's words (Look in, Open, Cancel...) in French from Qt's own translations, when installed.
+    QTranslator traduction;
+    if (langue == boxlanguage_french &&
+        traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction);
     // Qt's own dialog, so it waits as the other boxes do, whatever the desktop offers.
     QFileDialog dialog(nullptr, qtext(titre.c_str()), QString(), qtext(filtre.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/messagebox.h"
+
 // The boxes of made puzzles: choosing a new one, the list of kept ones, and the busy sign while
 // one is made. Texts are Windows-1252 bytes, given by the caller in the game's language. Each
 // box waits in its own event loop while the program's other windows keep receiving their messages.
@@ -41,9 +43,11 @@ reponseliste boitelistepuzzles(boiteliste &boite);
 // true then, false when the player cancelled.
 bool boiteattente(const std::string &texte, const std::string &annuler, const std::function<bool()> &fini);
 
-// The file the player chooses, filtre in the dialog's form ("Words (*.txt);;All (*)"): its path as
-// the file system spells it and as the game's texts spell it; false when none is chosen.
-bool boitefichier(const std::string &titre, const std::string &filtre, std::string &chemin, std::string &nom);
+// The file the player chooses, filtre in the dialog's form ("Words (*.txt);;All (*)"), the
+// dialog's own words in the game's language: its path as the file system spells it and as the
+// game's texts spell it; false when none is chosen.
+bool boitefichier(const std::string &titre, const std::string &filtre, boxlanguage langue, std::string &chemin,
+                  std::string &nom);
 
 // For tests: while set, these answer in place of the boxes, which are not shown.
 class puzzleboxhook {

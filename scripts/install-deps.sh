@@ -6,6 +6,8 @@ set -euo pipefail
 runtime=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
+  # Qt's own words in French in the file dialog
+  qt6-translations-l10n
   # CPack's Debian generator sorts the binaries from the other files with it
   file
 )

@@ -124,7 +124,8 @@ void relevepuzzle() {
 // when none is chosen or after telling why it is no shape.
 bool fichierchoisi(lichati &forme, std::string &nom) {
     std::string chemin;
-    return boitefichier(textepuzzle(texte_nouvelle, 11), textepuzzle(texte_nouvelle, 12), chemin, nom) &&
+    return boitefichier(textepuzzle(texte_nouvelle, 11), textepuzzle(texte_nouvelle, 12),
+                        globish ? boxlanguage_english : boxlanguage_french, chemin, nom) &&
            litforme(chemin, nom, forme);
 }
 

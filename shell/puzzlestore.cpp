@@ -80,9 +80,12 @@ bool litforme(const std::string &path, const std::string &nom, lichati &forme) {
         dire(fichier(nom) + " " + textepuzzle(texte_ennui, 6) + " " + raison(rc) + ".");
         return false;
     }
-    const std::string faute = lignesdutexte(bytes, forme);
-    if (!faute.empty()) {
-        dire(fichier(nom) + " " + textepuzzle(texte_ennui, 12) + " (" + faute + ").");
+    int ligne = 0;
+    if (!lignesdutexte(bytes, forme, &ligne).empty()) {
+        std::string text = fichier(nom) + " " + textepuzzle(texte_ennui, 12);
+        if (ligne > 0)
+            text += " (" + textepuzzle(texte_mots, 4) + " " + std::to_string(ligne) + ")";
+        dire(text + ".");
         return false;
     }
     return true;

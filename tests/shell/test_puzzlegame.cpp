@@ -249,6 +249,7 @@ TEST_F(PuzzleGame, APlayersDefinitionFileIsAShapeNamedByItsLines) {
     messageboxhook().calls.clear();
     nouvelle("");
     EXPECT_NE(boites().find("notes.txt"), std::string::npos);
+    EXPECT_NE(boites().find(" 1)."), std::string::npos) << boites(); // the line at fault
     EXPECT_EQ(puzzlenjeu, 0);
 
     choisi = fichier;

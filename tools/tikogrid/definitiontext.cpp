@@ -127,7 +127,7 @@ bool estlignedefinition(const char *line) {
     return parsed.hexa || parsed.cellule;
 }
 
-std::string lignesdutexte(std::string_view bytes, lichati &lines) {
+std::string lignesdutexte(std::string_view bytes, lichati &lines, int *ligne) {
     if (bytes.size() > definitionmaxbytes)
         return "more than " + std::to_string(definitionmaxbytes) + " bytes: not a grid definition";
     lichati found;
@@ -150,8 +150,11 @@ std::string lignesdutexte(std::string_view bytes, lichati &lines) {
         line.erase(line.find_last_not_of(' ') + 1);
         if (line.empty())
             continue;
-        if (!prendligne(line, found, count))
+        if (!prendligne(line, found, count)) {
+            if (ligne != nullptr)
+                *ligne = number;
             return fautive(number);
+        }
         // Beyond this the chain could not hold them all.
         if (count >= definitionmaxlines)
             return "more than " + std::to_string(definitionmaxlines - 1) + " definition lines";

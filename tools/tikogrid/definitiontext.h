@@ -17,5 +17,6 @@ bool estlignedefinition(const char *line);
 // (line breaks LF, CR, CR LF or LF CR), trailing blanks trimmed, empty lines skipped; lines that
 // begin with "#" are comments; a line "ID: TEXT" of a grid table gives the definition lines of
 // its stored text (at most tikocrypmax bytes, as the game holds it). Answers the empty text, or the reason the bytes are no definition (with the
-// line number where one line is at fault) and leaves lines as they were.
-std::string lignesdutexte(std::string_view bytes, lichati &lines);
+// line number where one line is at fault, also given in fautive when asked) and leaves lines as
+// they were.
+std::string lignesdutexte(std::string_view bytes, lichati &lines, int *fautive = nullptr);
