@@ -3,6 +3,8 @@
 #include "drawing/colourshades.h"
 #include "drawing/gridview.h"
 
+#include <cstddef>
+
 colour grisvingt = 0;
 colour gristrente = 0;
 colour grissoixante = 0;
@@ -16,6 +18,9 @@ colour grischiffrejoue = 0;
 colour grisfondcase = 0;
 colour cjeutourcase = 0;
 colour cjeucapossible = 0;
+colour cjeumarque = rgb(0, 0, 255);
+bool chiffresfixesgras = false;
+bool centrespleins = false;
 
 namespace {
 constexpr colour noir = rgb(0, 0, 0);
@@ -37,6 +42,9 @@ void jeucouleurs() {
     grisfondcase = clair(jaune);
     cjeutourcase = noir;
     cjeucapossible = clair(vert);
+    cjeumarque = bleu;
+    chiffresfixesgras = false;
+    centrespleins = false;
 }
 
 void grisoubleu() {
@@ -66,4 +74,36 @@ void bonnesdemocouleurs() {
 
 colour coulfondecase(std::int16_t, std::int16_t, colour c) {
     return c;
+}
+
+namespace {
+// The colours the paper's ink changes, in one order for keeping and giving back.
+colour *const encrees[] = {&griscontour, &grisinterne, &grischiffrefixe, &grischiffrejoue,
+                           &grisfondcase, &cjeutourcase, &cjeumarque, &grispapier};
+constexpr colour grisfonce = rgb(80, 80, 80);
+} // namespace
+
+encrepapier::encrepapier() {
+    static_assert(sizeof avant / sizeof avant[0] == sizeof encrees / sizeof encrees[0]);
+    for (std::size_t k = 0; k < sizeof encrees / sizeof encrees[0]; ++k)
+        avant[k] = *encrees[k];
+    grasavant = chiffresfixesgras;
+    pleinsavant = centrespleins;
+    griscontour = noir;
+    cjeutourcase = noir;
+    grisfondcase = blanc;
+    grisinterne = rgb(220, 220, 220);
+    grispapier = grisinterne;
+    grischiffrefixe = noir;
+    grischiffrejoue = grisfonce;
+    cjeumarque = grisfonce;
+    chiffresfixesgras = true;
+    centrespleins = true;
+}
+
+encrepapier::~encrepapier() {
+    for (std::size_t k = 0; k < sizeof encrees / sizeof encrees[0]; ++k)
+        *encrees[k] = avant[k];
+    chiffresfixesgras = grasavant;
+    centrespleins = pleinsavant;
 }

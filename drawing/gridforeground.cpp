@@ -10,7 +10,6 @@
 namespace {
 
 constexpr colour noir = rgb(0, 0, 0);
-constexpr colour bleu = rgb(0, 0, 255);
 constexpr colour vert = rgb(0, 255, 0);
 constexpr colour rouge = rgb(255, 0, 0);
 
@@ -52,18 +51,20 @@ void clagripage::dessingrifin(cladevout &device, std::int16_t solution, colour, 
     const etatvue vue = etatvueactu();
     for (std::int16_t i = 1; i <= nbcases; ++i) {
         const std::int16_t v = getcaseval(i);
-        if (v > 0) {
+        if (v > 0 && (!vue.fixesseuls || casestfixe(i))) {
             const colour ink = casestfixe(i) ? grischiffrefixe : grischiffrejoue;
             grichiffroulettres(indice, *this, *this, device, ink, i, boncarac(indice, v), 1.0f, anglepage);
         }
         if (vue.contraffi)
             dessinecontraintes(i);
-        else if (!vue.pagesregles && casestvide(i))
+        else if (!vue.pagesregles && !vue.fixesseuls && casestvide(i))
             affipossofuser(i);
     }
     if (vue.mainone) {
         const std::int16_t r = device.poursixcent(10);
         device.setgeocrayonpix(static_cast<std::int16_t>(std::max(1, taillecase / 40)), noir);
+        if (centrespleins)
+            device.setcreabrosse(noir);
         for (std::int16_t h = 1; h <= nbhexacomplets; ++h)
             device.devecerclepix(gethexacentrix(h), gethexacentry(h), r);
     }
@@ -96,7 +97,7 @@ void clagripage::affipossofuser(std::int16_t cell) {
     mapolice.create(h, static_cast<std::int16_t>(h / 2), 0, 0, 200, "Arial");
     mapolice.useon(pdevactu->dc);
     mapolice.setcentrage(1);
-    mapolice.colornoback(bleu);
+    mapolice.colornoback(cjeumarque);
     const std::int16_t lift = levee(taillechoisie);
     const std::int16_t marks = tabcases[static_cast<std::size_t>(cell)].possuser;
     for (std::int16_t v = 1; v <= 6; ++v) {
@@ -115,7 +116,8 @@ void clagripage::affipossofuser(std::int16_t cell) {
 void grichiffroulettres(std::int16_t, const clagripage &page, clagritiko &model, cladevout &device, colour c,
                         std::int16_t cell, char character, float scale, std::int16_t angle) {
     const auto h = static_cast<std::int16_t>(static_cast<float>(page.taillechiffre) * scale);
-    mapolice.createbis(h, static_cast<std::int16_t>(h / 2), static_cast<std::int16_t>(angle * 10), 0, 200,
+    const std::int16_t weight = chiffresfixesgras && model.casestfixe(cell) ? 700 : 200;
+    mapolice.createbis(h, static_cast<std::int16_t>(h / 2), static_cast<std::int16_t>(angle * 10), 0, weight,
                        "Arial");
     mapolice.useon(device.dc);
     mapolice.colornoback(c);

@@ -4,14 +4,16 @@
 #include <cstdint>
 
 // What the shell shows around the grid, read by the renderer at each drawing: the constraint
-// view, whether a grid is played, whether the rules pages are up, the chosen cell size and the
-// grid-shift arrows (4 points each, in window pixels).
+// view, whether a grid is played, whether the rules pages are up, the chosen cell size, whether
+// only the givens are shown and the grid-shift arrows (4 points each, in window pixels).
 class etatvue {
   public:
     bool contraffi = false;
     bool mainone = false;
     bool pagesregles = false;
     std::int16_t taillechoisie = 40;
+    // Only the givens: neither the player's values nor marks (a blank puzzle on paper).
+    bool fixesseuls = false;
     bool flechokdroite = false;
     bool flechokgauche = false;
     bool flechokhaut = false;

@@ -1,6 +1,7 @@
 #include "platform/drawcontext.h"
 
 #include "platform/gditable.h"
+#include "platform/paintercontext.h"
 #include "platform/qtext.h"
 #include "platform/shapestamps.h"
 #include "platform/windowobject.h"
@@ -27,6 +28,8 @@ constexpr std::int16_t defaultdpi = 96;
 class drawcontext {
   public:
     QWidget *widget = nullptr;     // a paint context's client area
+    QPainter *outside = nullptr;   // a page context's painter, open on a paged device
+    QTransform place;              // where a page context's pixels go on its page
     QRect box;                     // the part of it the paint repaints
     QRect clip;                    // what drawing is kept to; null: no limit
     std::shared_ptr<QImage> image; // a memory context's surface
@@ -45,11 +48,17 @@ class drawcontext {
     QPaintDevice *surface() const {
         if (widget != nullptr)
             return widget;
+        if (outside != nullptr)
+            return outside->device();
         return image.get();
     }
     QSize logicalsize() const {
         if (widget != nullptr)
             return widget->size();
+        if (outside != nullptr) {
+            const QPaintDevice *device = outside->device();
+            return device != nullptr ? QSize(device->width(), device->height()) : QSize();
+        }
         const QSizeF size = image->deviceIndependentSize();
         return QSize(qRound(size.width()), qRound(size.height()));
     }
@@ -80,22 +89,48 @@ drawcontext *findcontext(dchandle dc) {
     return found == contexts().contexts.end() ? nullptr : found->second.get();
 }
 
-// A painter on the context's surface with its pen, brush and font, or an inactive one.
+// A painter on the context's surface with its pen, brush and font, or an inactive one. A page
+// context's painter is the one open on its device, its state saved here and given back after the
+// operation, with the context's placing on the page added to its transform.
 class dcpainter {
-  public:
-    QPainter painter;
+    QPainter own;
+    bool saved = false;
 
-    explicit dcpainter(const drawcontext *dc) {
-        if (dc == nullptr || dc->surface() == nullptr || !painter.begin(dc->surface()))
+  public:
+    QPainter &painter;
+
+    explicit dcpainter(const drawcontext *dc) : painter(dc != nullptr && dc->outside != nullptr ? *dc->outside : own) {
+        if (dc == nullptr || dc->surface() == nullptr)
             return;
+        if (dc->outside != nullptr) {
+            if (!painter.isActive())
+                return;
+            painter.save();
+            saved = true;
+            painter.setTransform(dc->place, true);
+        } else if (!painter.begin(dc->surface())) {
+            return;
+        }
         painter.setPen(dc->penobject.pen);
         painter.setBrush(dc->brushobject.brush);
         painter.setFont(dc->fontobject.font);
         if (!dc->clip.isNull())
             painter.setClipRect(dc->clip);
     }
-    bool active() const { return painter.isActive(); }
+    dcpainter(const dcpainter &) = delete;
+    dcpainter &operator=(const dcpainter &) = delete;
+    ~dcpainter() {
+        if (saved)
+            painter.restore();
+    }
+    bool active() const { return painter.isActive() && (saved || &painter == &own); }
 };
+
+// A page context draws every shape itself: stamps are pictures.
+bool onpage(dchandle dc) {
+    const drawcontext *found = findcontext(dc);
+    return found != nullptr && found->outside != nullptr;
+}
 
 QScreen *primaryscreen() {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
@@ -127,6 +162,15 @@ void oddpenshift(QPainter &painter) {
 dchandle creatememdc() {
     auto dc = std::make_unique<drawcontext>();
     dc->image = findobject(stock_defaultbitmap)->image;
+    return addcontext(std::move(dc));
+}
+
+dchandle createpainterdc(QPainter *painter, const QTransform &place) {
+    if (painter == nullptr)
+        return 0;
+    auto dc = std::make_unique<drawcontext>();
+    dc->outside = painter;
+    dc->place = place;
     return addcontext(std::move(dc));
 }
 
@@ -191,7 +235,7 @@ gdihandle selectobject(dchandle handle, gdihandle object) {
         dc->fontobject = *found;
         break;
     case gdikind::bitmap:
-        if (dc->widget != nullptr)
+        if (dc->widget != nullptr || dc->outside != nullptr)
             return 0;
         displaced = dc->bitmap;
         dc->bitmap = object;
@@ -210,10 +254,14 @@ std::int16_t devicecaps(dchandle handle, capability which) {
     case cap_logpixelsx:
         if (dc->widget != nullptr)
             return static_cast<std::int16_t>(dc->widget->logicalDpiX());
+        if (dc->outside != nullptr)
+            return defaultdpi;
         return screen != nullptr ? static_cast<std::int16_t>(screen->logicalDotsPerInchX()) : defaultdpi;
     case cap_logpixelsy:
         if (dc->widget != nullptr)
             return static_cast<std::int16_t>(dc->widget->logicalDpiY());
+        if (dc->outside != nullptr)
+            return defaultdpi;
         return screen != nullptr ? static_cast<std::int16_t>(screen->logicalDotsPerInchY()) : defaultdpi;
     case cap_horzres:
         if (screen != nullptr)
@@ -305,7 +353,7 @@ void polygon(dchandle dc, const dcpoint *points, std::int16_t count) {
 void ellipse(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     const QRect box = boxof(x1, y1, x2, y2);
     dcpainter p(findcontext(dc));
-    if (p.active() && box.width() >= 0 && box.height() >= 0 && !stampellipse(p.painter, box))
+    if (p.active() && box.width() >= 0 && box.height() >= 0 && (onpage(dc) || !stampellipse(p.painter, box)))
         p.painter.drawEllipse(box);
 }
 
@@ -318,7 +366,7 @@ void rectangle(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
 
 void line(dchandle dc, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     dcpainter p(findcontext(dc));
-    if (!p.active() || stampline(p.painter, QLine(x1, y1, x2, y2), oddpen(p.painter)))
+    if (!p.active() || (!onpage(dc) && stampline(p.painter, QLine(x1, y1, x2, y2), oddpen(p.painter))))
         return;
     oddpenshift(p.painter);
     p.painter.drawLine(x1, y1, x2, y2);

@@ -19,6 +19,8 @@ development=(
   libx11-dev libxtst-dev libxdamage-dev libxext-dev
   sgt-puzzles
   desktop-file-utils appstream man-db lintian
+  # the tests read tikogrid's and the game's PDF pages back with poppler's tools
+  poppler-utils
 )
 
 case "${1:-}" in

@@ -42,3 +42,34 @@ TEST(GameColours, GreysWhenNoGridIsPlayed) {
     EXPECT_EQ(cjeutourcase, grisquatvingt);
     lireetatvue = nullptr;
 }
+
+TEST(GameColours, PaperInkWhileItLivesThenThePlayColoursBack) {
+    lireetatvue = vue;
+    enjeu = true;
+    jeucouleurs();
+    bonnesdemocouleurs();
+    EXPECT_EQ(cjeumarque, rgb(0, 0, 255));
+    EXPECT_FALSE(chiffresfixesgras);
+    EXPECT_FALSE(centrespleins);
+    {
+        const encrepapier encre;
+        EXPECT_EQ(grisfondcase, rgb(255, 255, 255));
+        EXPECT_EQ(griscontour, rgb(0, 0, 0));
+        EXPECT_EQ(cjeutourcase, rgb(0, 0, 0));
+        EXPECT_EQ(grisinterne, rgb(220, 220, 220));
+        EXPECT_EQ(grischiffrefixe, rgb(0, 0, 0));
+        EXPECT_EQ(grischiffrejoue, rgb(80, 80, 80));
+        EXPECT_EQ(cjeumarque, rgb(80, 80, 80));
+        EXPECT_TRUE(chiffresfixesgras);
+        EXPECT_TRUE(centrespleins);
+    }
+    EXPECT_EQ(grisfondcase, rgb(255, 255, 153));
+    EXPECT_EQ(griscontour, rgb(0, 0, 255));
+    EXPECT_EQ(cjeutourcase, rgb(0, 0, 255));
+    EXPECT_EQ(grisinterne, rgb(153, 153, 255));
+    EXPECT_EQ(grischiffrejoue, rgb(255, 0, 255));
+    EXPECT_EQ(cjeumarque, rgb(0, 0, 255));
+    EXPECT_FALSE(chiffresfixesgras);
+    EXPECT_FALSE(centrespleins);
+    lireetatvue = nullptr;
+}

@@ -56,7 +56,7 @@ out=$("$tool" check "$tmp/made.txt" | grep -c "givens 0"); check "make output ch
 printf 'T1: X,%%100,XA,\n' > "$tmp/table.txt"
 out=$("$tool" topology "$tmp/table.txt"); check "a table line gives its definition lines" "$(cat "$data/twohexagons.topology")" "$out"
 help=$("$tool" --help); check "--help exit" 0 $?
-for sub in topology model check solve grade make builtin scramble unscramble render; do
+for sub in topology model check solve grade make builtin scramble unscramble render book; do
   check "--help tells of $sub" 1 "$(echo "$help" | grep -c "^tikogrid $sub ")"
   "$tool" help "$sub" | head -1 | grep -q "^tikogrid $sub"; check "help $sub" 0 $?
 done

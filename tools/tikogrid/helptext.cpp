@@ -69,9 +69,20 @@ constexpr aide aides[] = {
      "tikogrid unscramble TEXT\n"
      "  The clear form of a stored, scrambled TEXT.\n"},
     {"render",
-     "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] [--scale R] --out PNG\n"
-     "  The grid as the game draws it (background and values) into the PNG file, cell size\n"
-     "  S pixels, at R device pixels per pixel (1 to 4, default 1); works without a display.\n"},
+     "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--style game|print]\n"
+     "                [--size S] [--scale R] [--paper a4|letter] --out PNG|PDF\n"
+     "  The grid as the game draws it (background and values); works without a display.\n"
+     "  Into a PNG: cell size S pixels, at R device pixels per pixel (1 to 4, default 1).\n"
+     "  Into a file named *.pdf: one vector page of a4 (default) or letter paper, the grid\n"
+     "  as large as fits up to 20 mm a cell and its name under it, fonts embedded.\n"
+     "  --style print: white cells, black lines, givens bold; game (default): its colours.\n"},
+    {"book",
+     "tikogrid book (FILE | --builtin ID) --grade G --count N [--seed S] [--paper a4|letter] --out PDF\n"
+     "  N new puzzles (1 to 200) on the shape at grade G (1 easy to 4 expert), from the\n"
+     "  seeds S, S+1, ... (S 1 by default) as make --grade makes them, printed in ink on\n"
+     "  PDF pages of a4 (default) or letter paper, as many to a page as keep cells of\n"
+     "  10 mm at least, each captioned with its puzzle code SHAPE/G/SEED (the code the\n"
+     "  game takes) and grade; their solutions, smaller, on the last pages.\n"},
 };
 
 bool egal(const char *a, const char *b) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/tikogrid/bookcommand.h"
 #include "tools/tikogrid/builtincommand.h"
 #include "tools/tikogrid/checkcommand.h"
 #include "tools/tikogrid/gradecommand.h"
@@ -33,6 +34,7 @@ constexpr subcommand subcommands[] = {
     {"make", makecommand},
     {"builtin", builtincommand},
     {"render", rendercommand},
+    {"book", bookcommand},
 };
 
 int generalusage() {

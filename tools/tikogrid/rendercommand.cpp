@@ -3,34 +3,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "drawing/clagripage.h"
 #include "drawing/devices.h"
 #include "drawing/gamecolours.h"
 #include "drawing/gridview.h"
 #include "drawing/offscreenlayers.h"
-#include "platform/window.h"
+#include "drawing/paperdrawing.h"
+#include "platform/gdiobjects.h"
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/gridload.h"
+#include "tools/tikogrid/paperoutput.h"
 #include "tools/tikogrid/subcommand.h"
+
+#include <string>
 
 namespace {
 constexpr const char *usageline =
-    "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--size S] [--scale R] --out PNG";
+    "tikogrid render (FILE | --builtin ID) [--level L] [--state TEXT] [--style game|print] [--size S] "
+    "[--scale R] [--paper a4|letter] --out PNG|PDF";
 constexpr std::int16_t smallestsize = 10;
 constexpr std::int16_t largestsize = 200;
 // The largest picture side the drawing's 16-bit coordinates allow.
 constexpr std::int32_t largestside = 16000;
+// A PDF page draws the grid at a cell size of the game's, scaled to the paper: the cells at most
+// this large (mm).
+constexpr std::int16_t pdfcellsize = 40;
+constexpr double pdflargestcell = 20;
 
 std::int16_t tailleaffichee = 40;
-
-// A grid in play, without arrows or constraint view, at the asked size.
-etatvue vuerendu() {
-    etatvue vue;
-    vue.mainone = true;
-    vue.taillechoisie = tailleaffichee;
-    return vue;
-}
 
 // Device pixels per pixel of the picture, as on a high-density screen.
 constexpr double smallestscale = 1;
@@ -54,14 +56,23 @@ bool readsize(const char *text, std::int16_t &size) {
     return true;
 }
 
-// Qt's offscreen platform when there is no display to open.
-void startplatform() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tikogrid";
-    static char *argv[] = {name, nullptr};
-    platformstart(argc, argv);
+// The grid alone on a page of the paper, as large as fits up to pdflargestcell mm a cell, its name
+// (and the level asked) under it.
+int renderpdf(clagripage &page, const char *name, std::int16_t level, papier paper, const char *out) {
+    std::string caption = name;
+    if (level != 0)
+        caption += " \x97 level " + std::to_string(level);
+    const encregrille ink = encredelagrille(page);
+    const bool written = ecritpdf(out, paper, ("TIKO " + caption).c_str(), [&](feuilles &sheets) {
+        const double width = sheets.largeurmm - 2 * margepapier;
+        const double height = sheets.hauteurmm - 2 * margepapier;
+        const dispositionpapier layout =
+            disposegrilles(width, height, ink, page.taillecase, bandelegende, 0, 0, pdflargestcell, 1);
+        grilledansboite(page, sheets, margepapier, margepapier, width, height, layout.mmparpixel, caption.c_str(),
+                        false);
+        return true;
+    });
+    return written ? 0 : cannotwrite(out);
 }
 } // namespace
 
@@ -75,6 +86,10 @@ int rendercommand(int argc, char **argv) {
     const char *out = nullptr;
     bool sized = false;
     double scale = 0;
+    bool styled = false;
+    bool print = false;
+    bool papered = false;
+    papier paper = papier::a4;
     for (; at < argc; at += 2) {
         if (at + 1 >= argc)
             return usage(usageline);
@@ -92,6 +107,14 @@ int rendercommand(int argc, char **argv) {
         }
         if (std::strcmp(option, "--scale") == 0 && scale == 0 && readscale(value, scale))
             continue;
+        if (std::strcmp(option, "--style") == 0 && !styled && readstyle(value, print)) {
+            styled = true;
+            continue;
+        }
+        if (std::strcmp(option, "--paper") == 0 && !papered && readpaper(value, paper)) {
+            papered = true;
+            continue;
+        }
         if (std::strcmp(option, "--out") == 0 && out == nullptr && value[0] != 0) {
             out = value;
             continue;
@@ -100,6 +123,10 @@ int rendercommand(int argc, char **argv) {
     }
     if (out == nullptr)
         return usage(usageline);
+    // A picture's size and density are a PNG's; the paper is a PDF's.
+    const bool pdf = pdfname(out);
+    if (pdf ? sized || scale != 0 : papered)
+        return usage(usageline);
     const int status = readdefinition(input);
     if (status != 0)
         return status;
@@ -107,9 +134,17 @@ int rendercommand(int argc, char **argv) {
     clagripage &page = grilleram[0];
     page.setgrillactu(0);
     chargepremieraffichage(page, input.name.adr(), input.lines, level, state);
-    page.settaillemmpix(0, tailleaffichee);
+    page.settaillemmpix(0, pdf ? pdfcellsize : tailleaffichee);
     page.setmodaffi(6);
     page.debutdaffichagrille();
+
+    if (pdf) {
+        startdrawing(page.taillecase);
+        std::optional<encrepapier> ink;
+        if (print)
+            ink.emplace();
+        return renderpdf(page, input.name.adr(), level, paper, out);
+    }
 
     cadrepix frame;
     page.posicadremax(frame);
@@ -122,11 +157,11 @@ int rendercommand(int argc, char **argv) {
         return 1;
     }
 
-    startplatform();
+    startdrawing(tailleaffichee);
     setdrawingratio(scale == 0 ? 1 : scale);
-    lireetatvue = vuerendu;
-    jeucouleurs();
-    bonnesdemocouleurs();
+    std::optional<encrepapier> ink;
+    if (print)
+        ink.emplace();
     pdevactu = &fenecrout;
     fenecrout.setdpi(96, 96);
     fenecrout.setfeuillepix(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
@@ -137,13 +172,14 @@ int rendercommand(int argc, char **argv) {
     page.setdevice(0, &fenecrout);
     page.setlocagrille(fenecrout);
 
+    // On paper, the window's background around the grid is white.
+    if (print)
+        fondecran = rgb(255, 255, 255);
     creafenetrefondtaille(width, height);
     peinturecouches paint = ouvrecouches(nullptr, 0, page, fenecrout);
     page.dessingrifin(fenecrout, 0, rgb(0, 0, 255), rgb(0, 0, 255));
     fermecouches(paint, fenecrout);
-    if (!savebitmappng(grilletout, out)) {
-        std::fprintf(stderr, "tikogrid: cannot write %s\n", out);
-        return 1;
-    }
+    if (!savebitmappng(grilletout, out))
+        return cannotwrite(out);
     return 0;
 }
