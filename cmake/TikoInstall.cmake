@@ -72,6 +72,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries, Qt's print support for the game's print box among them (libqt6printsupport6),
+# come from the binaries' own links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the drawing asks for by name, metric-compatible, and the narrow face of the controls;
 # the sound library, opened at the first tone rather than linked, so not found by shlibdeps.

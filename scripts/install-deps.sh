@@ -6,8 +6,10 @@ set -euo pipefail
 runtime=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libasound2-dev libxcb1-dev fonts-liberation2 fonts-liberation
-  # Qt's own words in French in the file dialog
+  # Qt's own words in French in the file dialog and the print preview
   qt6-translations-l10n
+  # Qt's print support: the print preview and dialog of the game's print box
+  libqt6printsupport6
   # CPack's Debian generator sorts the binaries from the other files with it
   file
 )

@@ -6,6 +6,7 @@
 #include "shell/chronometre.h"
 #include "shell/hintplay.h"
 #include "shell/numberpicker.h"
+#include "shell/printgame.h"
 #include "shell/puzzlegame.h"
 #include "shell/rulesfit.h"
 #include "shell/rulespages.h"
@@ -32,6 +33,7 @@ winhandle hboutsave = nullptr;
 winhandle hboutquit = nullptr;
 winhandle hboutnouvelle = nullptr;
 winhandle hboutpuzzles = nullptr;
+winhandle hboutimprimer = nullptr;
 winhandle hboutregprec = nullptr;
 winhandle hboutregsui = nullptr;
 winhandle hboutfinregle = nullptr;
@@ -77,7 +79,8 @@ void ligne() {
 winhandle *const controlesjeu[] = {&hbtrosbif, &hbtgriun,   &hbtgrideux, &hbtgritrois, &hbtgriquat,
                                    &hbtgricinq, &hboutpetit, &hboutgros,  &hboutregle,  &hboutinfo, &hboutindice,
                                    &hbtlicolo, &hbtdefaire, &hbtfaire,   &hbtnuzero,   &hboutrefixe,
-                                   &hboutsave, &hboutquit,  &hbtchrono, &hboutnouvelle, &hboutpuzzles};
+                                   &hboutsave, &hboutquit,  &hbtchrono, &hboutnouvelle, &hboutpuzzles,
+                                   &hboutimprimer};
 
 } // namespace
 
@@ -119,6 +122,8 @@ void createwinboutons(winhandle window, bool show) {
     hboutgros = bouton(10, "+", xboutaxe, tabou);
     ligne();
     hboutregle = bouton(23, "?", static_cast<std::int16_t>(xboutaxe - 10), 20);
+    // Printing beside the rules, in the column's room on their right, as H beside I.
+    hboutimprimer = bouton(commandeimprimer, "P", static_cast<std::int16_t>(xboutaxe + 10), tabou);
     ligne();
     hboutinfo = bouton(12, "I", static_cast<std::int16_t>(xboutaxe - 10), 20);
     // The hint beside I, in the column's room on its right: no control above or below moves.
@@ -199,7 +204,7 @@ void boutaffiches() {
         enablewin(hboutgros, saufreg && taillechoisie < tacasemax);
         enablewin(hboutpetit, saufreg && taillechoisie > tacasemin);
         for (winhandle control :
-             {hbtnuzero, hboutinfo, hboutindice, hboutrefixe, hboutsave, hboutnouvelle, hboutpuzzles})
+             {hbtnuzero, hboutinfo, hboutindice, hboutrefixe, hboutsave, hboutnouvelle, hboutpuzzles, hboutimprimer})
             enablewin(control, sijou);
         showwin(hboutregsui, !saufreg && reglepage < reglepafin);
         showwin(hboutregprec, !saufreg && reglepage > reglepadeb);

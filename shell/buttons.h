@@ -22,6 +22,7 @@ extern winhandle hboutsave;
 extern winhandle hboutquit;
 extern winhandle hboutnouvelle;
 extern winhandle hboutpuzzles;
+extern winhandle hboutimprimer;
 extern winhandle hboutregprec;
 extern winhandle hboutregsui;
 extern winhandle hboutfinregle;

@@ -8,6 +8,7 @@
 #include "shell/buttons.h"
 #include "shell/hintplay.h"
 #include "shell/playinput.h"
+#include "shell/printgame.h"
 #include "shell/puzzlegame.h"
 #include "shell/shellstate.h"
 
@@ -99,6 +100,8 @@ void touche(winhandle window, unsigned key, unsigned modifiers) {
             commandeclavier(window, commandenouvelle);
         else if (mode == 4 && key == 'L')
             commandeclavier(window, commandepuzzles);
+        else if (mode == 4 && key == 'P')
+            commandeclavier(window, commandeimprimer);
         else if (mode == 4 && key == 'Z' && !shift)
             commandeclavier(window, 8);
         else if (mode == 4 && (key == 'Y' || (key == 'Z' && shift)))

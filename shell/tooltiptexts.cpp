@@ -2,6 +2,7 @@
 
 #include "shell/decryptiko.h"
 #include "shell/hintplay.h"
+#include "shell/printgame.h"
 #include "shell/puzzlegame.h"
 #include "shell/shellstate.h"
 #include "shell/storedlist.h"
@@ -14,8 +15,8 @@ namespace {
 
 // The identifiers whose texts the stored lists hold, in list order; the rules pages' three
 // buttons come last.
-constexpr std::int16_t tipidents[] = {35, 33, 30, 32, 31, 29, 20, 10, 23, 12, 8,  9,  13,
-                                      26, 28, 21, 14, 15, 16, 17, 18, 19, identindice, 24, 25, 22};
+constexpr std::int16_t tipidents[] = {35, 33, 30, 32, 31, 29, 20, 10, 23, 12, 8,  9,  13, 26, 28,
+                                      21, 14, 15, 16, 17, 18, 19, identindice, commandeimprimer, 24, 25, 22};
 constexpr int nombretips = sizeof tipidents / sizeof tipidents[0];
 constexpr int premierregle = nombretips - 3;
 

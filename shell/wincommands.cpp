@@ -13,6 +13,7 @@
 #include "shell/gridshift.h"
 #include "shell/messages.h"
 #include "shell/playinput.h"
+#include "shell/printgame.h"
 #include "shell/puzzlegame.h"
 #include "shell/rulesparking.h"
 #include "shell/rulespages.h"
@@ -182,6 +183,10 @@ void wincommande(winhandle window, std::uint16_t ident) {
     case commandepuzzles:
         if (mode == 4)
             listepuzzles();
+        return;
+    case commandeimprimer:
+        if (mode == 4)
+            imprimegrille();
         return;
     case 24:
         pagereglepreced();

@@ -19,7 +19,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&
 deb=$(ls "$tmp"/tiko101_*.deb) || fail "no package"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libasound2 libc6 fonts-liberation2 fonts-liberation; do
+for lib in libqt6widgets6 libqt6printsupport6 libasound2 libc6 fonts-liberation2 fonts-liberation; do
   echo "$depends" | grep -Eq "(^|[ ,])$lib([ ,]|\$)" || fail "no dependency on $lib"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -9,6 +9,7 @@
 #include "shell/hintplay.h"
 #include "shell/numberpicker.h"
 #include "shell/shellstate.h"
+#include "shell/printgame.h"
 #include "shell/tooltip.h"
 #include "tests/shell/gamedriver.h"
 
@@ -70,7 +71,8 @@ TEST_F(Buttons, EveryControlStandsAtItsPlaceWithItsZone) {
         {&hbtgrideux, 30, "Gr2", 40, 60, 30, 20},   {&hbtgritrois, 32, "Gr3", 40, 80, 30, 20},
         {&hbtgriquat, 31, "Gr4", 40, 100, 30, 20},  {&hbtgricinq, 29, "Gr5", 40, 120, 30, 20},
         {&hboutpetit, 20, "-", 40, 160, 15, 20},    {&hboutgros, 10, "+", 55, 160, 15, 20},
-        {&hboutregle, 23, "?", 45, 180, 20, 20},    {&hboutinfo, 12, "I", 45, 200, 20, 20},
+        {&hboutregle, 23, "?", 45, 180, 20, 20},    {&hboutimprimer, commandeimprimer, "P", 65, 180, 15, 20},
+        {&hboutinfo, 12, "I", 45, 200, 20, 20},
         {&hboutindice, identindice, "H", 65, 200, 15, 20},
         {&hbtlicolo, 27, nullptr, 30, 230, 50, 15}, {&hbtdefaire, 8, "<", 40, 250, 15, 20},
         {&hbtfaire, 9, ">", 55, 250, 15, 20},       {&hbtnuzero, 13, "0", 40, 350, 30, 20},
