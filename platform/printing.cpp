@@ -1,21 +1,19 @@
 #include "platform/printing.h"
 
 #include "platform/paintercontext.h"
+#include "platform/qtdialogs.h"
 #include "platform/qtext.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -36,26 +34,6 @@ void prepareprinter(QPrinter &printer, const boiteimpression &boite) {
     printer.setDocName(qtext((boite.document.empty() ? boite.titre : boite.document).c_str()));
     printer.setCreator(QStringLiteral("TIKO"));
 }
-
-// Qt's words of its dialogs in French while the box is up, when its translations are installed.
-class traductionqt {
-    QTranslator traduction;
-    bool installee = false;
-
-  public:
-    explicit traductionqt(boxlanguage langue) {
-        if (langue != boxlanguage_french)
-            return;
-        if (traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            installee = QCoreApplication::installTranslator(&traduction);
-    }
-    traductionqt(const traductionqt &) = delete;
-    traductionqt &operator=(const traductionqt &) = delete;
-    ~traductionqt() {
-        if (installee)
-            QCoreApplication::removeTranslator(&traduction);
-    }
-};
 
 } // namespace
 
@@ -112,15 +90,6 @@ bool boiteimprimer(boiteimpression &boite, const std::function<bool(feuilles &, 
         dialog.resize(std::min(libre.width() * 9 / 10, std::max(largeur + 24, hauteur * 3 / 4)), hauteur);
     }
 
-    // Not modal, as the game's other boxes: the main window keeps its messages, which the program's
-    // own guard turns away. The preview accepts once its print dialog has printed.
-    dialog.setModal(false);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    loop.exec();
-    return dialog.result() == QDialog::Accepted;
+    // The preview accepts once its print dialog has printed.
+    return attendsdialogue(dialog) == QDialog::Accepted;
 }

@@ -1,5 +1,6 @@
 #include "platform/puzzleboxes.h"
 
+#include "platform/qtdialogs.h"
 #include "platform/qtext.h"
 
 #include <QApplication>
@@ -7,13 +8,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,7 +20,6 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -29,20 +27,6 @@
 namespace {
 
 constexpr int attentems = 20;
-
-// Not modal, as the message boxes: the main window keeps getting clicks, which the program's own
-// guard turns away. Answers the dialog's result.
-int attendsdialogue(QDialog &dialog) {
-    dialog.setModal(false);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    loop.exec();
-    return dialog.result();
-}
 
 QString titrede(const std::string &titre) {
     return qtext(titre.c_str());
@@ -215,11 +199,7 @@ bool boitefichier(const std::string &titre, const std::string &filtre, boxlangua
     }
     if (QApplication::instance() == nullptr)
         return false;
-    // Qt's words (Look in, Open, Cancel...) in French from Qt's own translations, when installed.
-    QTranslator traduction;
-    if (langue == boxlanguage_french &&
-        traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduction);
+    const traductionqt traduction(langue);
     // Qt's own dialog, so it waits as the other boxes do, whatever the desktop offers.
     QFileDialog dialog(nullptr, qtext(titre.c_str()), QString(), qtext(filtre.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
