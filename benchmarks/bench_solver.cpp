@@ -2,13 +2,19 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "benchmarks/biggrids.h"
 #include "grid/clagripagebase.h"
+#include "lattice/clatichemin.h"
 #include "shell/builtingrids.h"
 #include "solver/gridmaker.h"
 #include "solver/indice.h"
+#include "solver/notation.h"
+#include "solver/recherche.h"
+#include "tests/solver/discshape.h"
+#include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/levelgrades.h"
 
 // Grading every level of a grid as "tikogrid grade" does, and making graded grids.
@@ -49,6 +55,61 @@ void BM_GradeBigPuzzle(benchmark::State &state) {
     state.SetComplexityN(cells);
 }
 BENCHMARK(BM_GradeBigPuzzle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+
+// The worst case of the first solver: an open disc of radius 40 (10086 cells, the lines of
+// disc.py 40, 57 KB) without a given, six levels of a position with many solutions (28 s before
+// the learning search).
+void BM_GradeOpenDisc(benchmark::State &state) {
+    const lichati lines = disque(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gradetout(lines));
+}
+BENCHMARK(BM_GradeOpenDisc)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The hard case left: a disc of radius 12 (1014 cells) with 5% of its cells given from a filling
+// that is not periodic, given at levels drawn at random, so that all seven levels differ. Few
+// scattered givens tie each other across the whole shape, as a region enclosed by filled cells has
+// one filling; every search must in effect choose the border.
+void BM_GradeSparseGivens(benchmark::State &state) {
+    const lichati shape = disque(static_cast<int>(state.range(0)));
+    clagripagebase page;
+    grilledeja.clear();
+    chargepremieraffichage(page, nouveaunom().c_str(), shape, 1, nullptr);
+    const liensgrille links(page);
+    std::mt19937 rng(7);
+    std::vector<std::int16_t> filling;
+    recherche search(links);
+    if (!search.depart(std::vector<std::int16_t>(static_cast<std::size_t>(page.nbcases) + 1, 0)) ||
+        !search.premiere(filling, &rng, 20000000)) {
+        state.SkipWithError("no filling");
+        return;
+    }
+    lichati lines;
+    for (const lichati::lxnoeud *p = shape.head; p; p = p->next)
+        lines.padd(p->text.adr());
+    std::uniform_real_distribution<double> draw(0, 1);
+    const int codes[7] = {120, 100, 95, 90, 85, 80, 75};
+    std::int16_t i = 1;
+    for (const lichati::lxnoeud *p = page.lichemcases.head; p && i <= page.nbcases; p = p->next, ++i) {
+        if (draw(rng) >= 0.05)
+            continue;
+        const std::string name = p->text.adr();
+        const std::size_t colon = name.find(':');
+        clatichemin path;
+        path.setchemin(name.substr(0, colon).c_str());
+        gstring compact;
+        path.givecompacte(compact);
+        const int code = codes[rng() % 7];
+        lines.padd((std::string(compact.adr()) + (name.substr(colon) == ":AB" ? "W" : "V") +
+                    static_cast<char>('P' + filling[static_cast<std::size_t>(i)] - 1) + "K%" +
+                    std::to_string(code))
+                       .c_str());
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gradetout(lines));
+    state.counters["cells"] = page.nbcases;
+}
+BENCHMARK(BM_GradeSparseGivens)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // A graded grid made on the 132-cell and the 212-cell built-in shapes: grade, seed.
 void BM_MakeGraded(benchmark::State &state) {

@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!lignesdutexte(std::string_view(reinterpret_cast<const char *>(data), size), lines).empty())
         return 0;
     auto page = std::make_unique<clagripagebase>();
+    // A page keeps the grid it holds when given the name of the grid built last: every input
+    // must be built again.
+    grilledeja.clear();
     notesdesniveaux(*page, "FUZZ", lines,
                     [&](std::int16_t, const liensgrille &, const std::vector<std::int16_t> &, const bilan &b) {
                         // A solved position has a value in every cell.

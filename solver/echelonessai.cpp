@@ -1,15 +1,60 @@
 // Trial, the last resort: the open cell with the fewest candidates has its other candidates tried
 // by search; when none leads to a solution its value is placed, when one does the puzzle has
 // several.
+#include <algorithm>
+
 #include "solver/bits.h"
 #include "solver/raisonneur.h"
 #include "solver/recherche.h"
+#include "solver/recherchesat.h"
+
+namespace {
+
+// Each question goes to two searches that take turns, each turn with twice the budget of the one
+// before (choices for the depth-first search, which starts again; failures for the learning one,
+// which goes on): the first to settle answers, and both settle every question given time, so the
+// answer is the same whichever does. The depth-first search, with its propagation over whole
+// hexagons, finds a first solution quickest where that propagation leaves little to choose; the
+// learning search, which keeps what it learnt from one question to the next, is the quicker to
+// prove a value forced or to find a solution near a known one, and never runs for minutes into a
+// corner of a large open grid as the depth-first one can. Each question starts with the one
+// likelier to settle it.
+constexpr long premiertour = 1000;
+constexpr long derniertour = 1L << 40;
+
+} // namespace
 
 void raisonneur::essai(std::vector<etape> &found) {
-    recherche search(liens);
+    // Candidates only ever lose values that no solution holds: they have the solutions of the
+    // values placed, and tell the learning search more.
+    if (!apprentie) {
+        apprentie = std::make_unique<recherchesat>(liens);
+        apprentie->depart(domaine);
+    } else {
+        apprentie->restreint(domaine);
+    }
+    recherche profondeur(liens);
+
     // One solution, found once: every later position still holds it, as steps are sound.
-    if (solutions < 0)
-        solutions = search.depart(valeur) && search.premiere(solution) ? 1 : 0;
+    if (solutions < 0) {
+        apprentie->question(0, 0);
+        for (long tour = premiertour; solutions < 0; tour = std::min(2 * tour, derniertour)) {
+            bool abandon = false;
+            if (!profondeur.depart(valeur)) {
+                solutions = 0;
+            } else if (profondeur.premiere(solution, nullptr, tour, &abandon)) {
+                solutions = 1;
+            } else if (!abandon) {
+                solutions = 0;
+            } else {
+                const recherchesat::verdict v = apprentie->poursuit(tour);
+                if (v == recherchesat::verdict::solution)
+                    solution = apprentie->solution();
+                if (v != recherchesat::verdict::inconnu)
+                    solutions = v == recherchesat::verdict::solution ? 1 : 0;
+            }
+        }
+    }
     if (solutions == 0)
         return;
     std::size_t choix = 0;
@@ -18,9 +63,26 @@ void raisonneur::essai(std::vector<etape> &found) {
             choix = i;
     if (choix == 0)
         return;
-    // A solution where the cell holds another value, searched from the one known: none, and
-    // the cell's value is forced; one, and the puzzle has several.
-    if (!search.depart(valeur) || !search.seulesans(solution, static_cast<std::int16_t>(choix), 0)) {
+
+    // A solution where the cell holds another value, searched from the one known: none, and the
+    // cell's value is forced; one, and the puzzle has several.
+    apprentie->question(choix, bitde(solution[choix]), &solution);
+    int autre = -1;
+    for (long tour = premiertour; autre < 0; tour = std::min(2 * tour, derniertour)) {
+        const recherchesat::verdict v = apprentie->poursuit(tour);
+        if (v != recherchesat::verdict::inconnu) {
+            autre = v == recherchesat::verdict::solution ? 1 : 0;
+        } else if (!profondeur.depart(valeur)) {
+            autre = 0;
+        } else {
+            bool abandon = false;
+            const bool seule =
+                profondeur.seulesans(solution, static_cast<std::int16_t>(choix), tour, &abandon);
+            if (!abandon)
+                autre = seule ? 0 : 1;
+        }
+    }
+    if (autre == 1) {
         solutions = 2;
         return;
     }

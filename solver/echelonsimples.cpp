@@ -33,7 +33,11 @@ void raisonneur::singles(std::vector<etape> &found) {
 
 void raisonneur::caches(std::vector<etape> &found) {
     for (std::size_t h = 0; h < liens.hexagones.size(); ++h) {
+        // A hexagon that gave nothing gives nothing until one of its cells changes.
+        if (vucache[h] >= marquegroupe[static_cast<std::size_t>(liens.groupesdhexagones[h])])
+            continue;
         const auto &hexa = liens.hexagones[h];
+        const std::size_t avant = found.size();
         for (std::int16_t v = 1; v <= 6; ++v) {
             int places = 0;
             std::int16_t ou = 0;
@@ -60,5 +64,7 @@ void raisonneur::caches(std::vector<etape> &found) {
             e.hexagons.push_back(liens.numerosgroupes[static_cast<std::size_t>(liens.groupesdhexagones[h])]);
             found.push_back(std::move(e));
         }
+        if (found.size() == avant)
+            vucache[h] = horloge;
     }
 }

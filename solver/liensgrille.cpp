@@ -1,7 +1,11 @@
 #include "solver/liensgrille.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
+#include "lattice/clatichemin.h"
 #include "lattice/topology.h"
 
 namespace {
@@ -10,6 +14,35 @@ void lie(std::vector<std::vector<std::int16_t>> &voisins, std::int16_t a, std::i
     std::vector<std::int16_t> &list = voisins[static_cast<std::size_t>(a)];
     if (std::find(list.begin(), list.end(), b) == list.end())
         list.push_back(b);
+}
+
+// A cell's place: the lattice point its name's path leads to, in steps of A and B (C = B - A,
+// D = -A, E = -B, F = A - B), and 1 for a ":AB" cell (the triangle between A and B), 0 for ":AF".
+struct place {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    std::int32_t ab = 0;
+};
+
+bool placede(const char *name, place &p) {
+    const char *colon = std::strchr(name, ':');
+    if (colon == nullptr)
+        return false;
+    clatichemin chemin;
+    chemin.setchemin(std::string(name, colon).c_str());
+    static constexpr std::int32_t di[6] = {1, 0, -1, -1, 0, 1};
+    static constexpr std::int32_t dj[6] = {0, 1, 1, 0, -1, -1};
+    for (int d = 0; d < 6; ++d) {
+        p.i += chemin.counts[d] * di[d];
+        p.j += chemin.counts[d] * dj[d];
+    }
+    p.ab = std::strcmp(colon, ":AB") == 0 ? 1 : 0;
+    return true;
+}
+
+std::uint64_t clede(const place &p) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.i)) << 32) |
+           static_cast<std::uint32_t>(2 * p.j + p.ab);
 }
 
 } // namespace
@@ -58,6 +91,34 @@ liensgrille::liensgrille(clagritiko &grid) {
                 groupesdecase[static_cast<std::size_t>(c)].push_back(g);
             groupes.push_back(std::move(groupe));
             numerosgroupes.push_back(numero);
+        }
+    }
+    std::vector<place> places(static_cast<std::size_t>(n) + 1);
+    std::vector<bool> situee(static_cast<std::size_t>(n) + 1, false);
+    std::unordered_map<std::uint64_t, std::int16_t> cellules;
+    std::int16_t i = 1;
+    for (const lichati::lxnoeud *p = grid.lichemcases.head; p && i <= n; p = p->next, ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        situee[at] = placede(p->text.adr(), places[at]);
+        if (situee[at])
+            cellules.emplace(clede(places[at]), i);
+    }
+    classes.assign(static_cast<std::size_t>(n) + 1, -1);
+    for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c)
+        if (situee[c])
+            classes[c] = static_cast<std::int8_t>((places[c].ab != 0 ? 0 : 3) +
+                                                  ((places[c].i - places[c].j) % 3 + 3) % 3);
+    semblables.resize(static_cast<std::size_t>(n) + 1);
+    static constexpr std::int32_t si[6] = {1, -1, -1, 1, 2, -2};
+    static constexpr std::int32_t sj[6] = {1, -1, 2, -2, -1, 1};
+    for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
+        if (!situee[c])
+            continue;
+        for (int d = 0; d < 6; ++d) {
+            const place q{places[c].i + si[d], places[c].j + sj[d], places[c].ab};
+            const auto found = cellules.find(clede(q));
+            if (found != cellules.end() && found->second != static_cast<std::int16_t>(c))
+                semblables[c].push_back(found->second);
         }
     }
 }

@@ -21,4 +21,12 @@ class liensgrille {
     std::vector<std::vector<std::int16_t>> groupesdecase;
     std::vector<std::int16_t> numerosgroupes;   // the model's hexagon number of each group
     std::vector<std::int16_t> groupesdhexagones; // the group of each complete hexagon
+    // The lattice has fillings of period 3 where every hexagon holds 1..6: an A-B cell at point
+    // i*A + j*B holds value a[(i - j) mod 3], an A-F cell b[(i - j) mod 3], for a and b that
+    // share out 1..6. A search may follow one where nothing else tells it a value. For each cell,
+    // its class 0..5 there (3 for A-F cells, + (i - j) mod 3; -1 for a name that is no place),
+    // and the cells of its class around it (its orientation, one step of length sqrt(3) away).
+    // Read from the cells' names.
+    std::vector<std::int8_t> classes;
+    std::vector<std::vector<std::int16_t>> semblables;
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "solver/bits.h"
+#include "solver/recherchesat.h"
 
 raisonneur::raisonneur(const liensgrille &links) : liens(links) {}
+
+raisonneur::~raisonneur() = default;
 
 bool raisonneur::depart(const std::vector<std::int16_t> &values) {
     const std::size_t n = liens.voisins.size();
@@ -15,11 +18,13 @@ bool raisonneur::depart(const std::vector<std::int16_t> &values) {
     contradiction = false;
     solutions = -1;
     solution.clear();
+    apprentie.reset();
     hardest = echelon::aucun;
     horloge = 1;
     marquegroupe.assign(liens.groupes.size(), 1);
     vusousensemble.assign(liens.groupes.size(), 0);
     vurecouvrement.assign(liens.hexagones.size(), 0);
+    vucache.assign(liens.hexagones.size(), 0);
     for (std::size_t i = 1; i < n && i < values.size(); ++i) {
         const std::int16_t v = values[i];
         if (v < 1 || v > 6)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/echelons.h"
@@ -14,12 +15,15 @@ enum class issue : std::int8_t {
     bloquee,   // the rungs allowed found nothing more (only with a ceiling below trial)
 };
 
+class recherchesat;
+
 // A grid solved as a person solves it: the rungs tried easiest first, back to the easiest after
 // any progress. The candidates are the values no constraining cell holds, less what steps removed;
 // a placed value leaves its neighbours' candidates at once, as the game's own candidates do.
 class raisonneur {
   public:
     explicit raisonneur(const liensgrille &links);
+    ~raisonneur();
 
     // Starts from values (index 1..cells, 0 for an empty cell); false when two constraining cells
     // hold the same value.
@@ -50,6 +54,9 @@ class raisonneur {
     bool contradiction = false;
     int solutions = -1; // found by trial: -1 not yet, else 0, 1, or 2 for two or more
     std::vector<std::int16_t> solution; // one solution, once trial has looked for one
+    // Trial's learning search, kept from one trial to the next: what it learnt of the position
+    // holds for every later one, which has the same solutions.
+    std::unique_ptr<recherchesat> apprentie;
     echelon hardest = echelon::aucun;
 
     // A chain's links, and the changes a supposition made, kept between suppositions.
@@ -71,6 +78,7 @@ class raisonneur {
     std::vector<std::uint32_t> marquegroupe;
     std::vector<std::uint32_t> vusousensemble;
     std::vector<std::uint32_t> vurecouvrement; // by complete hexagon
+    std::vector<std::uint32_t> vucache;        // by complete hexagon
     void touche(std::size_t cell);
 
     std::vector<maillon> file;

@@ -209,12 +209,15 @@ std::vector<std::vector<std::int16_t>> recherche::composantes() const {
     return parts;
 }
 
-bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng, long budget) {
+bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng, long budget, bool *abandon) {
     hasard = rng;
+    if (abandon != nullptr)
+        *abandon = false;
     long total = budget > 0 ? budget : -1; // choices left over all the searches; -1: no end
     solution.assign(valeur.begin(), valeur.end());
     for (const std::vector<std::int16_t> &part : composantes()) {
         trouvees = 0;
+        bool court = false;
         // Searches that start again with a doubled budget: the failures met so far steer each
         // new start to the hardest place first, where an early wrong choice would cost most.
         for (std::size_t k = 0; k < part.size(); ++k)
@@ -226,7 +229,7 @@ bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng,
             const repere r = marque();
             explore(part);
             revient(r);
-            const bool court = reste < 0;
+            court = reste < 0;
             if (total >= 0)
                 total -= std::min(accorde, accorde - reste);
             if (trouvees == 0 && (!court || total == 0))
@@ -234,8 +237,11 @@ bool recherche::premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng,
         }
         for (const std::int16_t c : part)
             rang[static_cast<std::size_t>(c)] = -1;
-        if (trouvees == 0)
+        if (trouvees == 0) {
+            if (abandon != nullptr)
+                *abandon = court;
             return false;
+        }
         for (const std::int16_t c : part)
             solution[static_cast<std::size_t>(c)] = trouvee[static_cast<std::size_t>(c)];
     }
@@ -393,11 +399,18 @@ bool recherche::seule(const std::vector<std::int16_t> &known) {
     }
 }
 
-bool recherche::seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget) {
+bool recherche::seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget,
+                          bool *abandon) {
     suit(known);
     borne = budget > 0;
     reste = budget;
+    if (abandon != nullptr)
+        *abandon = false;
     if (!restreint(cell, static_cast<std::uint8_t>(~bitde(known[static_cast<std::size_t>(cell)]))))
         return true;
-    return !autre() && !epuise();
+    if (autre())
+        return false;
+    if (abandon != nullptr)
+        *abandon = epuise();
+    return !epuise();
 }

@@ -24,8 +24,10 @@ class recherche {
 
     // One solution of the start, choices in an order drawn from rng when given (else values in
     // increasing order), within budget choices (0: none): false when there is none or the budget
-    // runs out. Parts of the grid that do not touch are searched apart.
-    bool premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng = nullptr, long budget = 0);
+    // runs out (then *abandon, when given, is true). Parts of the grid that do not touch are
+    // searched apart.
+    bool premiere(std::vector<std::int16_t> &solution, std::mt19937 *rng = nullptr, long budget = 0,
+                  bool *abandon = nullptr);
 
     // Whether known, a solution of the start, is its only one: open cells are asked one at a time
     // for a solution where they differ from known; a cell where none exists keeps known's value.
@@ -34,8 +36,9 @@ class recherche {
     // Whether known stays the only solution with cell's value taken away, the start being the
     // givens without it and known their only solution with it: true only when no solution
     // differs from known at that cell; false when one does or when budget choices (0: none) run
-    // out before that is settled.
-    bool seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget);
+    // out before that is settled (then *abandon, when given, is true).
+    bool seulesans(const std::vector<std::int16_t> &known, std::int16_t cell, long budget,
+                   bool *abandon = nullptr);
 
   private:
     struct trace {

@@ -14,6 +14,7 @@
 #include "solver/notation.h"
 #include "tests/grid/gridfixture.h"
 #include "tools/tikogrid/definitiontext.h"
+#include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/levelgrades.h"
 
 namespace {
@@ -100,6 +101,55 @@ TEST(ReasonedSolver, BuiltInGridsSoundAndMonotone) {
     // The grids between them need every rung, so every rung is checked above.
     for (echelon e = premierechelon; e <= dernierechelon; e = static_cast<echelon>(static_cast<int>(e) + 1))
         EXPECT_GT(used[e], 0) << nomechelon(e);
+}
+
+// Levels that show the same values share one solve: each level's values are those of the game's
+// reload of the grid at that level, one level after the other through one page, and its solve
+// that of those values alone.
+TEST(ReasonedSolver, LevelsSolvedAsLoaded) {
+    const auto verifie = [](const std::string &name, const lichati &lines) {
+        // A page keeps the grid it holds when given the name of the grid built last.
+        std::vector<std::vector<std::int16_t>> loaded;
+        grilledeja.clear();
+        clagripagebase reloaded;
+        for (std::int16_t level = 1; level <= 7; ++level) {
+            chargepremieraffichage(reloaded, name.c_str(), lines, level, nullptr);
+            if (level == 7 && reloaded.niveauaffiche != 7)
+                break;
+            loaded.push_back(valeursdescases(reloaded));
+        }
+        std::size_t levels = 0;
+        grilledeja.clear();
+        notesdesniveaux(page, name.c_str(), lines,
+                        [&](std::int16_t level, const liensgrille &links, const std::vector<std::int16_t> &values,
+                            const bilan &b) {
+                            ASSERT_LT(levels, loaded.size()) << name;
+                            EXPECT_EQ(values, loaded[levels++]) << name << " level " << level;
+                            const bilan alone = resousposition(links, values);
+                            EXPECT_EQ(b.fin, alone.fin) << name << " level " << level;
+                            EXPECT_EQ(b.note, alone.note) << name << " level " << level;
+                            EXPECT_EQ(b.valeurs, alone.valeurs) << name << " level " << level;
+                            ASSERT_EQ(b.etapes.size(), alone.etapes.size()) << name << " level " << level;
+                            for (std::size_t k = 0; k < b.etapes.size(); ++k) {
+                                EXPECT_EQ(b.etapes[k].cell, alone.etapes[k].cell);
+                                EXPECT_EQ(b.etapes[k].rung, alone.etapes[k].rung);
+                            }
+                        });
+        EXPECT_EQ(levels, loaded.size()) << name;
+        grilledeja.clear();
+    };
+    for (const grilleinterne &g : grillesinternes) {
+        lichati lines;
+        ASSERT_TRUE(lignesgrilleinterne(g.nom, lines));
+        verifie(g.nom, lines);
+    }
+    lichati shape;
+    ASSERT_TRUE(lignesgrilleinterne("1605-5", shape));
+    for (const std::uint32_t seed : {1u, 2u}) {
+        grillefabriquee made;
+        ASSERT_TRUE(fabriquegrille(shape, seed, made, 2));
+        verifie("made" + std::to_string(seed), lignesde(made.texts));
+    }
 }
 
 // Positions that are no puzzle: two solutions, none from clashing givens, none found only by

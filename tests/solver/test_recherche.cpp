@@ -13,25 +13,11 @@
 #include "solver/gridmaker.h"
 #include "solver/liensgrille.h"
 #include "solver/recherche.h"
+#include "tests/solver/discshape.h"
 #include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/gridload.h"
 
 namespace {
-
-// Hexagons at every lattice point within radius steps of the origin.
-lichati disque(int radius) {
-    lichati def;
-    for (int i = -radius; i <= radius; ++i) {
-        for (int j = -radius; j <= radius; ++j) {
-            const int d = i * j >= 0 ? std::abs(i) + std::abs(j) : std::max(std::abs(i), std::abs(j));
-            if (d <= radius)
-                def.padd(("X" + std::string(static_cast<std::size_t>(std::abs(i)), i >= 0 ? 'A' : 'D') +
-                          std::string(static_cast<std::size_t>(std::abs(j)), j >= 0 ? 'B' : 'E'))
-                             .c_str());
-        }
-    }
-    return def;
-}
 
 bool libre(clagritiko &g, const std::vector<std::int16_t> &val, std::size_t i, std::int16_t v) {
     for (std::int16_t k = 0; k < 12; ++k) {
@@ -77,11 +63,9 @@ void montre(clagritiko &g, const std::vector<std::int16_t> &givens) {
 // Random givens from random fillings of a small disc, now and then one of them changed: the count
 // and the removal question agree with plain enumeration.
 TEST(Search, AgreesWithPlainEnumeration) {
-    globinitticalcul();
-    clagritiko g;
-    g.setfromgrivecdef(disque(1));
-    g.debutdaffichagrille();
-    const liensgrille links(g);
+    grilledisque disc(1);
+    clagritiko &g = disc.grille;
+    const liensgrille &links = disc.liens;
     recherche search(links);
     const auto n = static_cast<std::size_t>(g.nbcases);
     ASSERT_EQ(n, 24u);
@@ -128,11 +112,9 @@ TEST(Search, AgreesWithPlainEnumeration) {
 // Givens removed one at a time while the solution stays the only one: a search that runs out of
 // its budget never answers that it does, and some removals need more than one choice to settle.
 TEST(Search, ABudgetRunningOutKeepsTheGiven) {
-    globinitticalcul();
-    clagritiko g;
-    g.setfromgrivecdef(disque(3));
-    g.debutdaffichagrille();
-    const liensgrille links(g);
+    grilledisque disc(3);
+    clagritiko &g = disc.grille;
+    const liensgrille &links = disc.liens;
     recherche search(links);
     const auto n = static_cast<std::size_t>(g.nbcases);
     int kept = 0;
@@ -158,6 +140,53 @@ TEST(Search, ABudgetRunningOutKeepsTheGiven) {
         EXPECT_EQ(comptesolutions(g, 2), 1) << "seed " << seed;
     }
     EXPECT_GT(kept, 0);
+}
+
+// A search that runs out of its budget says so, and only then: the trial rung then asks the
+// other search in turn.
+TEST(Search, SaysWhenItsBudgetRanOut) {
+    grilledisque disc(6);
+    clagritiko &g = disc.grille;
+    const liensgrille &links = disc.liens;
+    recherche search(links);
+    const auto n = static_cast<std::size_t>(g.nbcases);
+    std::vector<std::int16_t> filling;
+    bool abandon = true;
+    ASSERT_TRUE(search.depart(std::vector<std::int16_t>(n + 1, 0)));
+    EXPECT_FALSE(search.premiere(filling, nullptr, 1, &abandon));
+    EXPECT_TRUE(abandon);
+    ASSERT_TRUE(search.depart(std::vector<std::int16_t>(n + 1, 0)));
+    EXPECT_TRUE(search.premiere(filling, nullptr, 0, &abandon));
+    EXPECT_FALSE(abandon);
+
+    // Open cells all around the one asked: another solution is one choice away, or a few.
+    ASSERT_TRUE(search.depart(std::vector<std::int16_t>(n + 1, 0)));
+    EXPECT_FALSE(search.seulesans(filling, 1, 0, &abandon));
+    EXPECT_FALSE(abandon);
+    // Every other cell given: the cell's value is forced at once.
+    std::vector<std::int16_t> givens = filling;
+    givens[1] = 0;
+    ASSERT_TRUE(search.depart(givens));
+    EXPECT_TRUE(search.seulesans(filling, 1, 1, &abandon));
+    EXPECT_FALSE(abandon);
+
+    // Five values around one hexagon and the sixth ruled out from its last cell: no solution,
+    // which propagation alone does not see.
+    clagritiko h;
+    lichati def;
+    for (const char *line : {"X", "XA", "WPK%100", "CVQK%100", "DWRK%100", "DVSK%100", "EWTK%100", "AWUK%100"})
+        def.padd(line);
+    h.setfromgrivecdef(def);
+    h.debutdaffichagrille();
+    const liensgrille small(h);
+    recherche none(small);
+    std::vector<std::int16_t> values(static_cast<std::size_t>(h.nbcases) + 1, 0);
+    for (std::int16_t i = 1; i <= h.nbcases; ++i)
+        values[static_cast<std::size_t>(i)] = h.getcaseval(i);
+    if (none.depart(values)) {
+        EXPECT_FALSE(none.premiere(filling, nullptr, 0, &abandon));
+        EXPECT_FALSE(abandon);
+    }
 }
 
 // The same seed makes the same grid; every level of it has one solution, easier levels showing

@@ -13,6 +13,7 @@ using parniveau = std::function<void(std::int16_t level, const liensgrille &link
                                      const std::vector<std::int16_t> &values, const bilan &b)>;
 
 // Every level the grid has (1..6, and 7 when its givens carry both of that level's codes), each
-// loaded through one page as the game reloads a grid and solved; answers their grades in order.
+// loaded through one page as the game reloads a grid and solved (levels that show the same values
+// share one solve); answers their grades in order.
 std::vector<std::int16_t> notesdesniveaux(clagripagebase &page, const char *name, const lichati &lines,
                                           const parniveau &each = {});
