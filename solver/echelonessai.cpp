@@ -65,10 +65,22 @@ void raisonneur::essai(std::vector<etape> &found) {
         return;
 
     // A solution where the cell holds another value, searched from the one known: none, and the
-    // cell's value is forced; one, and the puzzle has several.
-    apprentie->question(choix, bitde(solution[choix]), &solution);
+    // cell's value is forced; one, and the puzzle has several. A turn that settles nothing is
+    // followed by one as long on another open cell, the least constrained first: a forced value
+    // can need a proof over the whole grid where a cell at the edge shows at once that the puzzle
+    // has several, or is itself shown forced.
+    if (sondes.empty()) {
+        for (std::size_t i = 1; i < liens.voisins.size(); ++i)
+            sondes.push_back(static_cast<std::int16_t>(i));
+        std::stable_sort(sondes.begin(), sondes.end(), [&](std::int16_t a, std::int16_t b) {
+            return liens.voisins[static_cast<std::size_t>(a)].size() <
+                   liens.voisins[static_cast<std::size_t>(b)].size();
+        });
+    }
     int autre = -1;
+    std::size_t suivante = 0; // in sondes
     for (long tour = premiertour; autre < 0; tour = std::min(2 * tour, derniertour)) {
+        apprentie->question(choix, bitde(solution[choix]), &solution);
         const recherchesat::verdict v = apprentie->poursuit(tour);
         if (v != recherchesat::verdict::inconnu) {
             autre = v == recherchesat::verdict::solution ? 1 : 0;
@@ -80,6 +92,22 @@ void raisonneur::essai(std::vector<etape> &found) {
                 profondeur.seulesans(solution, static_cast<std::int16_t>(choix), tour, &abandon);
             if (!abandon)
                 autre = seule ? 0 : 1;
+        }
+        if (autre >= 0)
+            break;
+        while (suivante < sondes.size() && (valeur[static_cast<std::size_t>(sondes[suivante])] != 0 ||
+                                            static_cast<std::size_t>(sondes[suivante]) == choix))
+            ++suivante;
+        if (suivante == sondes.size())
+            continue;
+        const auto sonde = static_cast<std::size_t>(sondes[suivante++]);
+        apprentie->question(sonde, bitde(solution[sonde]), &solution);
+        const recherchesat::verdict ailleurs = apprentie->poursuit(tour);
+        if (ailleurs == recherchesat::verdict::solution) {
+            autre = 1;
+        } else if (ailleurs == recherchesat::verdict::aucune) {
+            choix = sonde;
+            autre = 0;
         }
     }
     if (autre == 1) {

@@ -57,6 +57,8 @@ class raisonneur {
     // Trial's learning search, kept from one trial to the next: what it learnt of the position
     // holds for every later one, which has the same solutions.
     std::unique_ptr<recherchesat> apprentie;
+    // The cells by their number of constraining cells, fewest first: the order trial probes them in.
+    std::vector<std::int16_t> sondes;
     echelon hardest = echelon::aucun;
 
     // A chain's links, and the changes a supposition made, kept between suppositions.

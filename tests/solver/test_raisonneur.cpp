@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "solver/gridmaker.h"
 #include "solver/notation.h"
 #include "tests/grid/gridfixture.h"
+#include "tests/solver/discshape.h"
 #include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/levelgrades.h"
@@ -50,14 +52,8 @@ int reference(const liensgrille &links, std::vector<std::int16_t> &val, std::vec
     return std::min(found, 2);
 }
 
-// Every place is the solution's value and no removal takes it away; the end is the solution.
-void expectsound(const liensgrille &links, const std::vector<std::int16_t> &start, const bilan &b,
-                 const std::string &what) {
-    std::vector<std::int16_t> work = start;
-    std::vector<std::int16_t> solution;
-    ASSERT_EQ(reference(links, work, solution), 1) << what;
-    ASSERT_EQ(b.fin, issue::resolue) << what;
-    EXPECT_EQ(b.valeurs, solution) << what;
+// Every place is the value solution gives and no removal takes it away.
+void expectagrees(const bilan &b, const std::vector<std::int16_t> &solution, const std::string &what) {
     for (std::size_t n = 0; n < b.etapes.size(); ++n) {
         const etape &e = b.etapes[n];
         if (e.cell != 0) {
@@ -67,6 +63,17 @@ void expectsound(const liensgrille &links, const std::vector<std::int16_t> &star
             EXPECT_EQ(r.valeurs & bitde(solution[static_cast<std::size_t>(r.cell)]), 0)
                 << what << " step " << n + 1 << " cell " << r.cell;
     }
+}
+
+// Every place is the solution's value and no removal takes it away; the end is the solution.
+void expectsound(const liensgrille &links, const std::vector<std::int16_t> &start, const bilan &b,
+                 const std::string &what) {
+    std::vector<std::int16_t> work = start;
+    std::vector<std::int16_t> solution;
+    ASSERT_EQ(reference(links, work, solution), 1) << what;
+    ASSERT_EQ(b.fin, issue::resolue) << what;
+    EXPECT_EQ(b.valeurs, solution) << what;
+    expectagrees(b, solution, what);
 }
 
 lichati lignesde(const std::vector<std::string> &texts) {
@@ -150,6 +157,26 @@ TEST(ReasonedSolver, LevelsSolvedAsLoaded) {
         ASSERT_TRUE(fabriquegrille(shape, seed, made, 2));
         verifie("made" + std::to_string(seed), lignesde(made.texts));
     }
+}
+
+// Givens on 5% of a disc of 1900 cells, from the lattice's filling of period 3: many solutions,
+// and the cell trial asks about first can need a proof over the whole disc where a cell at its
+// edge settles the question at once. A value placed is in every solution, so it is the filling's,
+// and no removal takes the filling's value away.
+TEST(ReasonedSolver, SparseGivensOfALargeDisc) {
+    const grilledisque disc(18);
+    std::mt19937 rng(3);
+    std::vector<std::int16_t> filling(disc.cases() + 1, 0);
+    std::vector<std::int16_t> givens(disc.cases() + 1, 0);
+    for (std::size_t c = 1; c <= disc.cases(); ++c) {
+        ASSERT_GE(disc.liens.classes[c], 0);
+        filling[c] = static_cast<std::int16_t>(disc.liens.classes[c] + 1);
+        if (rng() % 100 < 5)
+            givens[c] = filling[c];
+    }
+    const bilan b = resousposition(disc.liens, givens);
+    EXPECT_EQ(b.fin, issue::plusieurs);
+    expectagrees(b, filling, "sparse givens");
 }
 
 // Positions that are no puzzle: two solutions, none from clashing givens, none found only by
