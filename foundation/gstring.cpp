@@ -28,13 +28,6 @@ int foldfind(const std::string& hay, const char* needle, std::size_t from) {
     return -1;
 }
 
-std::string trimmedblanks(const std::string& s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return std::string();
-    const std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 } // namespace
 
 gstring::gstring() : text(newbuffer("", 0)) {}
@@ -63,9 +56,20 @@ void gstring::take(char* buffer) {
 }
 
 void gstring::assign(const char* const* parts, int count) {
-    std::string joined;
-    for (int i = 0; i < count; ++i) joined += nonnull(parts[i]);
-    take(newbuffer(joined.data(), joined.size()));
+    // The parts joined straight into the new buffer; one of them may be this string's own text,
+    // which is let go only after.
+    std::size_t total = 0;
+    for (int i = 0; i < count; ++i) total += std::strlen(nonnull(parts[i]));
+    total = std::min(total, static_cast<std::size_t>(maxlen));
+    char* buffer = new char[total + 1];
+    std::size_t at = 0;
+    for (int i = 0; i < count && at < total; ++i) {
+        const std::size_t n = std::min(std::strlen(nonnull(parts[i])), total - at);
+        std::memcpy(buffer + at, nonnull(parts[i]), n);
+        at += n;
+    }
+    buffer[total] = 0;
+    take(buffer);
 }
 
 void gstring::clear() { take(newbuffer("", 0)); }
@@ -121,19 +125,18 @@ void gstring::setrepet(std::int16_t n, const char* t) {
 }
 
 void gstring::depilefrom(gstring& source) {
-    const std::string whole(source.text);
-    const std::size_t comma = whole.find(',');
-    std::string item = whole;
-    std::string rest;
-    if (comma != std::string::npos) {
-        item = whole.substr(0, comma);
-        rest = whole.substr(comma + 1);
-    }
-    const std::size_t b = rest.find_first_not_of(' ');
-    rest = (b == std::string::npos) ? std::string() : rest.substr(b);
-    item = trimmedblanks(item);
-    source.set(rest.c_str());
-    set(item.c_str());
+    const char* whole = source.text;
+    const char* comma = std::strchr(whole, ',');
+    const char* end = comma ? comma : whole + std::strlen(whole);
+    const char* first = whole;
+    while (first < end && *first == ' ') ++first;
+    const char* last = end;
+    while (last > first && last[-1] == ' ') --last;
+    char* item = newbuffer(first, static_cast<std::size_t>(last - first));
+    const char* rest = comma ? comma + 1 : end;
+    while (*rest == ' ') ++rest;
+    source.take(newbuffer(rest, std::strlen(rest)));
+    take(item);
 }
 
 void gstring::depilufrom(gstring& source) {
