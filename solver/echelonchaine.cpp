@@ -107,6 +107,28 @@ int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape
     return trouve;
 }
 
+bool raisonneur::toujoursvaine(const vaine &s, int borne) const {
+    if (borne > s.borne)
+        return false;
+    for (const std::int16_t g : s.groupes)
+        if (marquegroupe[static_cast<std::size_t>(g)] > s.quand)
+            return false;
+    return true;
+}
+
+void raisonneur::notevaine(vaine &s, int borne) {
+    s.quand = horloge;
+    s.borne = borne;
+    s.groupes.clear();
+    ++marquevue;
+    for (const trace &t : pile)
+        for (const std::int16_t g : liens.groupesdecase[static_cast<std::size_t>(t.cell)])
+            if (groupevu[static_cast<std::size_t>(g)] != marquevue) {
+                groupevu[static_cast<std::size_t>(g)] = marquevue;
+                s.groupes.push_back(g);
+            }
+}
+
 void raisonneur::chaines(std::vector<etape> &found) {
     etape meilleure;
     etape e;
@@ -120,7 +142,13 @@ void raisonneur::chaines(std::vector<etape> &found) {
             for (std::int16_t v = 1; v <= 6 && court != 0; ++v) {
                 if ((domaine[i] & bitde(v)) == 0)
                     continue;
-                const int d = suppose(static_cast<std::int16_t>(i), v, court < 0 ? borne : court - 1, e);
+                const int jusqua = court < 0 ? borne : court - 1;
+                vaine &passee = vaines[6 * i + static_cast<std::size_t>(v - 1)];
+                if (toujoursvaine(passee, jusqua))
+                    continue;
+                const int d = suppose(static_cast<std::int16_t>(i), v, jusqua, e);
+                if (d < 0)
+                    notevaine(passee, jusqua);
                 if (d >= 0 && (court < 0 || d < court)) {
                     court = d;
                     meilleure = std::move(e);

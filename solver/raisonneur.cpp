@@ -25,6 +25,9 @@ bool raisonneur::depart(const std::vector<std::int16_t> &values) {
     vusousensemble.assign(liens.groupes.size(), 0);
     vurecouvrement.assign(liens.hexagones.size(), 0);
     vucache.assign(liens.hexagones.size(), 0);
+    vaines.assign(6 * n, vaine());
+    groupevu.assign(liens.groupes.size(), 0);
+    marquevue = 0;
     for (std::size_t i = 1; i < n && i < values.size(); ++i) {
         const std::int16_t v = values[i];
         if (v < 1 || v > 6)

@@ -85,6 +85,20 @@ class raisonneur {
 
     std::vector<maillon> file;
     std::vector<trace> pile;
+    // A supposition that led to no contradiction within a bound leads to none within that bound
+    // until the cells it read change: those are all in the groups of the cells it changed. By
+    // supposition (6 * cell + value - 1): when and within which bound it last led nowhere, and
+    // those groups.
+    struct vaine {
+        std::uint32_t quand = 0;
+        int borne = -1;
+        std::vector<std::int16_t> groupes;
+    };
+    std::vector<vaine> vaines;
+    std::vector<std::uint32_t> groupevu; // a mark per group, to list each group once
+    std::uint32_t marquevue = 0;
+    bool toujoursvaine(const vaine &s, int borne) const;
+    void notevaine(vaine &s, int borne);
 
     // Applying a deduction; each answers whether it changed anything and notes a contradiction.
     bool pose(std::int16_t cell, std::int16_t v);

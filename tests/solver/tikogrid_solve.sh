@@ -65,4 +65,14 @@ done
 for g in 0 6 x 22; do
   "$tool" make "$data/unique.txt" --as P --grade $g 2>/dev/null; check "make --grade $g" 2 $?
 done
+
+# A puzzle code names one puzzle on any machine and in every later version: the puzzles of a few
+# codes as they were first made (grades 2 and 4; the expert ones are where the chains' reuse of
+# earlier work shows if it goes wrong).
+for made in "$(dirname "$0")"/data/made-*.txt; do
+  code=$(basename "$made" .txt | sed 's/^made-//; s/-\([0-9]*\)-\([0-9]*\)$/ \1 \2/')
+  set -- $code
+  "$tool" make --builtin "$1" --as X --grade "$2" --seed "$3" > "$tmp/made.txt"
+  cmp -s "$made" "$tmp/made.txt" || { echo "FAIL: the puzzle of $1/$2/$3 changed"; fail=1; }
+done
 exit $fail
