@@ -1,5 +1,9 @@
 #include "lattice/topology.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 // Calls f for each comma item of a text.
 template <typename F> void foritems(const gstring &text, F f) {
@@ -52,6 +56,8 @@ void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &ce
 void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati &hexagons,
                        const lichati &partial) {
     gstring corners, six, entry, line;
+    // A hexagon is met from each of its cells: its six cells are worked out once.
+    std::unordered_map<std::string, std::vector<std::string>> sixes;
     neighbours.clear();
     for (const lichati::lxnoeud *c = cells.head; c; c = c->next) {
         const char *cell = c->text.adr();
@@ -60,11 +66,14 @@ void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati 
         foritems(corners, [&](const char *corner) {
             if (hexagons.trouvexact(corner) == 0 && partial.trouvexact(corner) == 0)
                 return;
-            topocasespotcethexa(six, corner);
-            foritems(six, [&](const char *other) {
-                if (!c->text.uqual(other) && cells.trouvexact(other) > 0)
-                    found.paddone(other);
-            });
+            const auto [at, first] = sixes.try_emplace(corner);
+            if (first) {
+                topocasespotcethexa(six, corner);
+                foritems(six, [&](const char *other) { at->second.emplace_back(other); });
+            }
+            for (const std::string &other : at->second)
+                if (!c->text.uqual(other.c_str()) && cells.trouvexact(other.c_str()) > 0)
+                    found.paddone(other.c_str());
         });
         if (found.isempty())
             continue;
