@@ -17,6 +17,7 @@ constexpr unsigned jaunepale = 255u | 250u << 8 | 215u << 16;
 
 winhandle boite = nullptr;
 winhandle texte = nullptr;
+std::string montre; // the words in the box
 
 bool tient(int x, int y, int w, int h) {
     return x >= screenleft() && y >= screentop() && x + w <= screenwidth() && y + h <= screenheight();
@@ -56,6 +57,7 @@ void montrepanneau(winhandle window, const std::string &text, const std::string 
         texte = createstatic(boite, 1, "", marge, marge, largeurtexte, hauteur, ctl_visible | ctl_wrap);
         setguifont(texte);
     }
+    montre = tout;
     setwintext(texte, tout.c_str());
     setwinpos(texte, marge, marge, largeurtexte, hauteur, pos_show);
     setwinpos(boite, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), w, h, pos_show);
@@ -64,4 +66,9 @@ void montrepanneau(winhandle window, const std::string &text, const std::string 
 void cachepanneau() {
     if (boite != nullptr)
         showwin(boite, false);
+    montre.clear();
+}
+
+const std::string &textedupanneau() {
+    return montre;
 }

@@ -81,8 +81,9 @@ std::string texteindice(const clagripage &page, const indice &h) {
     const int langue = globish;
     if (h.quoi == indice::genre::erreurs) {
         const std::string n = std::to_string(h.fausses.size());
-        return phrasecomplete(phrasede(h.fausses.size() == 1 ? phrase::unefausse : phrase::fausses, langue, n.c_str())) +
-               " " + phrasecomplete(phrasede(phrase::retirerfausses, langue));
+        const bool une = h.fausses.size() == 1;
+        return phrasecomplete(phrasede(une ? phrase::unefausse : phrase::fausses, langue, n.c_str())) + " " +
+               phrasecomplete(phrasede(une ? phrase::retirerfausse : phrase::retirerfausses, langue));
     }
     if (h.quoi == indice::genre::aucun)
         return phrasecomplete(phrasede(phrase::sansindice, langue));

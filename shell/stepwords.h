@@ -29,6 +29,7 @@ enum class phrase : std::int16_t {
     unefausse,
     fausses,
     retirerfausses,
+    retirerfausse,
     sansindice,
     piedindice,
     titreindice,

@@ -2,7 +2,9 @@
 
 #include "platform/messagebox.h"
 #include "shell/hintcount.h"
+#include "shell/hintpanel.h"
 #include "shell/hintplay.h"
+#include "shell/stepwords.h"
 #include "solver/indice.h"
 #include "solver/notation.h"
 #include "tests/shell/gamedriver.h"
@@ -105,24 +107,34 @@ TEST_F(Hints, MistakesTakenOutAsOneAction) {
     const std::vector<std::int16_t> sol = solution();
     clagripage &page = grilleram[0];
     std::vector<std::int16_t> fausses;
-    page.ajustepossicase();
-    for (std::int16_t i = 1; i <= page.nbcases && fausses.size() < 2; ++i) {
-        if (page.getcaseval(i) != 0)
-            continue;
-        for (std::int16_t v = 1; v <= 6; ++v) {
-            if (v != sol[static_cast<std::size_t>(i)] && page.isautorisee(i, v)) {
-                casactu = i;
-                touche(Qt::Key_0 + v);
-                touche(Qt::Key_Space);
-                fausses.push_back(i);
-                page.ajustepossicase();
-                break;
+    // The words say what H does to one wrong value or to several (without the capital letter).
+    const auto ditretirer = [](phrase p) {
+        return textedupanneau().find(phrasede(p, globish).substr(1)) != std::string::npos;
+    };
+    for (const std::size_t combien : {1u, 2u}) {
+        page.ajustepossicase();
+        for (std::int16_t i = 1; i <= page.nbcases && fausses.size() < combien; ++i) {
+            if (page.getcaseval(i) != 0)
+                continue;
+            for (std::int16_t v = 1; v <= 6; ++v) {
+                if (v != sol[static_cast<std::size_t>(i)] && page.isautorisee(i, v)) {
+                    casactu = i;
+                    touche(Qt::Key_0 + v);
+                    touche(Qt::Key_Space);
+                    fausses.push_back(i);
+                    page.ajustepossicase();
+                    break;
+                }
             }
         }
+        ASSERT_EQ(fausses.size(), combien);
+        touche(Qt::Key_H);
+        ASSERT_TRUE(indiceaffiche());
+        EXPECT_EQ(ditretirer(phrase::retirerfausse), combien == 1) << textedupanneau();
+        EXPECT_EQ(ditretirer(phrase::retirerfausses), combien == 2) << textedupanneau();
+        if (combien == 1)
+            touche(Qt::Key_Escape);
     }
-    ASSERT_EQ(fausses.size(), 2u);
-    touche(Qt::Key_H);
-    ASSERT_TRUE(indiceaffiche());
     EXPECT_EQ(joues(), fausses);
     touche(Qt::Key_H);
     EXPECT_TRUE(joues().empty());
