@@ -66,12 +66,13 @@ void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati 
         foritems(corners, [&](const char *corner) {
             if (hexagons.trouvexact(corner) == 0 && partial.trouvexact(corner) == 0)
                 return;
-            const auto [at, first] = sixes.try_emplace(corner);
-            if (first) {
+            const auto cached = sixes.try_emplace(corner);
+            std::vector<std::string> &others = cached.first->second;
+            if (cached.second) {
                 topocasespotcethexa(six, corner);
-                foritems(six, [&](const char *other) { at->second.emplace_back(other); });
+                foritems(six, [&](const char *other) { others.emplace_back(other); });
             }
-            for (const std::string &other : at->second)
+            for (const std::string &other : others)
                 if (!c->text.uqual(other.c_str()) && cells.trouvexact(other.c_str()) > 0)
                     found.paddone(other.c_str());
         });
