@@ -111,6 +111,21 @@ void BM_GradeSparseGivens(benchmark::State &state) {
 }
 BENCHMARK(BM_GradeSparseGivens)->Arg(12)->Unit(benchmark::kMillisecond);
 
+// Sparse givens from the lattice's filling of period 3 on a large disc, 6% of the cells: many
+// solutions, where the chains and trial do most of the work. One solve of the position.
+void BM_SolveSparsePeriodic(benchmark::State &state) {
+    const grilledisque disc(static_cast<int>(state.range(0)));
+    std::mt19937 rng(3);
+    std::vector<std::int16_t> givens(disc.cases() + 1, 0);
+    for (std::size_t c = 1; c <= disc.cases(); ++c)
+        if (rng() % 100 < 6)
+            givens[c] = static_cast<std::int16_t>(disc.liens.classes[c] + 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resousposition(disc.liens, givens));
+    state.counters["cells"] = static_cast<double>(disc.cases());
+}
+BENCHMARK(BM_SolveSparsePeriodic)->Arg(25)->Arg(38)->Unit(benchmark::kMillisecond);
+
 // A graded grid made on the 132-cell and the 212-cell built-in shapes: grade, seed.
 void BM_MakeGraded(benchmark::State &state) {
     const char *shape = state.range(0) == 0 ? "1605-5" : "1803-12";
