@@ -7,11 +7,9 @@
 
 void raisonneur::recouvrements(std::vector<etape> &found) {
     std::vector<std::int16_t> places;
-    for (std::size_t h = 0; h < liens.hexagones.size(); ++h) {
-        // Nothing found here before, and none of its cells changed: its targets only lost
-        // candidates since.
-        if (vurecouvrement[h] >= marquegroupe[static_cast<std::size_t>(liens.groupesdhexagones[h])])
-            continue;
+    // A hexagon where nothing was found is looked at again once one of its cells changes: its
+    // targets only lose candidates meanwhile.
+    for (std::size_t h = arecouvrements.suivant(0); h < arecouvrements.fin(); h = arecouvrements.suivant(h + 1)) {
         const auto &hexa = liens.hexagones[h];
         for (std::int16_t v = 1; v <= 6; ++v) {
             const std::uint8_t bit = bitde(v);
@@ -43,6 +41,6 @@ void raisonneur::recouvrements(std::vector<etape> &found) {
             found.push_back(std::move(e));
             return;
         }
-        vurecouvrement[h] = horloge;
+        arecouvrements.ote(h);
     }
 }

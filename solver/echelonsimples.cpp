@@ -4,7 +4,9 @@
 #include "solver/raisonneur.h"
 
 void raisonneur::singles(std::vector<etape> &found) {
-    for (std::size_t i = 1; i < valeur.size(); ++i) {
+    // Cell 0 is no cell.
+    for (std::size_t i = asingles.suivant(1); i < asingles.fin(); i = asingles.suivant(i + 1)) {
+        asingles.ote(i);
         if (valeur[i] != 0)
             continue;
         if (domaine[i] == 0) {
@@ -32,10 +34,7 @@ void raisonneur::singles(std::vector<etape> &found) {
 }
 
 void raisonneur::caches(std::vector<etape> &found) {
-    for (std::size_t h = 0; h < liens.hexagones.size(); ++h) {
-        // A hexagon that gave nothing gives nothing until one of its cells changes.
-        if (vucache[h] >= marquegroupe[static_cast<std::size_t>(liens.groupesdhexagones[h])])
-            continue;
+    for (std::size_t h = acaches.suivant(0); h < acaches.fin(); h = acaches.suivant(h + 1)) {
         const auto &hexa = liens.hexagones[h];
         const std::size_t avant = found.size();
         for (std::int16_t v = 1; v <= 6; ++v) {
@@ -65,6 +64,6 @@ void raisonneur::caches(std::vector<etape> &found) {
             found.push_back(std::move(e));
         }
         if (found.size() == avant)
-            vucache[h] = horloge;
+            acaches.ote(h);
     }
 }

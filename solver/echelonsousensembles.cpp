@@ -72,9 +72,8 @@ void raisonneur::sousensembles(std::vector<etape> &found) {
     // hexagon where nothing was found stays passed over until one of its cells changes.
     etape meilleure;
     unsigned plus = 6; // the size of the best subset so far
-    for (std::size_t g = 0; g < liens.groupes.size() && plus > 2; ++g) {
-        if (vusousensemble[g] >= marquegroupe[g])
-            continue;
+    for (std::size_t g = asousensembles.suivant(0); g < asousensembles.fin() && plus > 2;
+         g = asousensembles.suivant(g + 1)) {
         const std::vector<std::int16_t> &groupe = liens.groupes[g];
         cellsouvertes o;
         for (const std::int16_t c : groupe) {
@@ -109,7 +108,7 @@ void raisonneur::sousensembles(std::vector<etape> &found) {
             }
         }
         if (!trouve && entier)
-            vusousensemble[g] = horloge;
+            asousensembles.ote(g);
     }
     if (plus < 6)
         found.push_back(std::move(meilleure));

@@ -80,8 +80,10 @@ liensgrille::liensgrille(clagritiko &grid) {
             if (groupe.size() < 3)
                 continue;
             const auto g = static_cast<std::int16_t>(groupes.size());
+            hexagonesdegroupe.push_back(-1);
             if (groupe.size() == 6) {
                 const auto h = static_cast<std::int16_t>(hexagones.size());
+                hexagonesdegroupe.back() = h;
                 groupesdhexagones.push_back(g);
                 hexagones.push_back({groupe[0], groupe[1], groupe[2], groupe[3], groupe[4], groupe[5]});
                 for (const std::int16_t c : groupe)

@@ -21,6 +21,7 @@ class liensgrille {
     std::vector<std::vector<std::int16_t>> groupesdecase;
     std::vector<std::int16_t> numerosgroupes;   // the model's hexagon number of each group
     std::vector<std::int16_t> groupesdhexagones; // the group of each complete hexagon
+    std::vector<std::int16_t> hexagonesdegroupe; // the complete hexagon of each group, or -1
     // The lattice has fillings of period 3 where every hexagon holds 1..6: an A-B cell at point
     // i*A + j*B holds value a[(i - j) mod 3], an A-F cell b[(i - j) mod 3], for a and b that
     // share out 1..6. A search may follow one where nothing else tells it a value. For each cell,

@@ -22,9 +22,10 @@ bool raisonneur::depart(const std::vector<std::int16_t> &values) {
     hardest = echelon::aucun;
     horloge = 1;
     marquegroupe.assign(liens.groupes.size(), 1);
-    vusousensemble.assign(liens.groupes.size(), 0);
-    vurecouvrement.assign(liens.hexagones.size(), 0);
-    vucache.assign(liens.hexagones.size(), 0);
+    asingles.remplis(n);
+    asousensembles.remplis(liens.groupes.size());
+    arecouvrements.remplis(liens.hexagones.size());
+    acaches.remplis(liens.hexagones.size());
     vaines.assign(6 * n, vaine());
     groupevu.assign(liens.groupes.size(), 0);
     marquevue = 0;
@@ -59,8 +60,17 @@ issue raisonneur::fin() const {
 
 void raisonneur::touche(std::size_t cell) {
     ++horloge;
-    for (const std::int16_t g : liens.groupesdecase[cell])
-        marquegroupe[static_cast<std::size_t>(g)] = horloge;
+    asingles.mets(cell);
+    for (const std::int16_t g : liens.groupesdecase[cell]) {
+        const auto at = static_cast<std::size_t>(g);
+        marquegroupe[at] = horloge;
+        asousensembles.mets(at);
+        const std::int16_t h = liens.hexagonesdegroupe[at];
+        if (h >= 0) {
+            arecouvrements.mets(static_cast<std::size_t>(h));
+            acaches.mets(static_cast<std::size_t>(h));
+        }
+    }
 }
 
 bool raisonneur::pose(std::int16_t cell, std::int16_t v) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/echelons.h"
+#include "solver/ensemblebits.h"
 #include "solver/etape.h"
 #include "solver/liensgrille.h"
 
@@ -73,14 +74,15 @@ class raisonneur {
         std::uint8_t domaine;
         std::int16_t valeur;
     };
-    // When each hexagon's cells last changed, and when a rung last found nothing in it: a rung
-    // that found nothing in a hexagon finds nothing there until its cells change (candidates
-    // only shrink).
+    // What each rung has still to look at: a rung that found nothing in a cell or hexagon finds
+    // nothing there until its cells change (candidates only shrink). And when each hexagon's
+    // cells last changed.
+    ensemblebits asingles;       // by cell
+    ensemblebits asousensembles; // by group
+    ensemblebits arecouvrements; // by complete hexagon
+    ensemblebits acaches;        // by complete hexagon
     std::uint32_t horloge = 1;
     std::vector<std::uint32_t> marquegroupe;
-    std::vector<std::uint32_t> vusousensemble;
-    std::vector<std::uint32_t> vurecouvrement; // by complete hexagon
-    std::vector<std::uint32_t> vucache;        // by complete hexagon
     void touche(std::size_t cell);
 
     std::vector<maillon> file;
