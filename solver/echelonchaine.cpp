@@ -1,5 +1,7 @@
 // Chains: "if this cell held v, then ... a contradiction": the supposition followed by singles and
 // hidden singles, round after round; the shortest chain found removes v from the cell.
+#include <algorithm>
+
 #include "solver/bits.h"
 #include "solver/raisonneur.h"
 
@@ -25,19 +27,26 @@ int raisonneur::suppose(std::int16_t cell, std::int16_t v, int profondeur, etape
     auto hexagones = [&](std::int16_t c, std::uint8_t perdues, std::size_t from) {
         for (const std::int16_t h : liens.hexagonesdecase[static_cast<std::size_t>(c)]) {
             const auto &hexa = liens.hexagones[static_cast<std::size_t>(h)];
-            for (unsigned m = perdues; m != 0; m &= m - 1) {
+            unsigned une = 0;  // values with a place left
+            unsigned deux = 0; // values with two or more
+            for (const std::int16_t p : hexa) {
+                const unsigned d = domaine[static_cast<std::size_t>(p)];
+                deux |= une & d;
+                une |= d;
+            }
+            if (const unsigned sans = perdues & ~une; sans != 0) {
+                sansplace = h;
+                valeursansplace = valeurde(static_cast<std::uint8_t>(sans));
+                return false;
+            }
+            if (file[from].profondeur >= profondeur)
+                continue;
+            for (unsigned m = perdues & ~deux; m != 0; m &= m - 1) {
                 const std::int16_t w = valeurde(static_cast<std::uint8_t>(m));
-                int places = 0;
-                std::int16_t ou = 0;
-                for (const std::int16_t p : hexa)
-                    if ((domaine[static_cast<std::size_t>(p)] & bitde(w)) != 0)
-                        ++places, ou = p;
-                if (places == 0) {
-                    sansplace = h;
-                    valeursansplace = w;
-                    return false;
-                }
-                if (places == 1 && valeur[static_cast<std::size_t>(ou)] == 0 && file[from].profondeur < profondeur)
+                const auto ou = *std::find_if(hexa.begin(), hexa.end(), [&](std::int16_t p) {
+                    return (domaine[static_cast<std::size_t>(p)] & bitde(w)) != 0;
+                });
+                if (valeur[static_cast<std::size_t>(ou)] == 0)
                     file.push_back({ou, w, file[from].profondeur + 1, static_cast<int>(from)});
             }
         }
