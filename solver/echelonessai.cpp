@@ -22,7 +22,34 @@ namespace {
 constexpr long premiertour = 1000;
 constexpr long derniertour = 1L << 40;
 
+// A puzzle with several solutions mostly shows it at the edge of its grid, where cells are the
+// least constrained: a few short questions there, once a first solution is known, spare it the
+// whole solve that trial would otherwise need before it could tell.
+constexpr int sondesrapides = 4;
+constexpr long echecsrapides = 100;
+
 } // namespace
+
+// Whether a few short questions in the least constrained open cells find a second solution. A
+// search of its own, so that the main one's answers, and the steps of a puzzle with one solution,
+// do not depend on them.
+bool raisonneur::autresolutionauxbords() {
+    recherchesat sondeuse(liens);
+    sondeuse.depart(domaine);
+    int posees = 0;
+    for (const std::int16_t s : sondes) {
+        const auto at = static_cast<std::size_t>(s);
+        if (posees == sondesrapides)
+            break;
+        if (valeur[at] != 0)
+            continue;
+        ++posees;
+        sondeuse.question(at, bitde(solution[at]), &solution);
+        if (sondeuse.poursuit(echecsrapides) == recherchesat::verdict::solution)
+            return true;
+    }
+    return false;
+}
 
 void raisonneur::essai(std::vector<etape> &found) {
     // Candidates only ever lose values that no solution holds: they have the solutions of the
@@ -34,6 +61,14 @@ void raisonneur::essai(std::vector<etape> &found) {
         apprentie->restreint(domaine);
     }
     recherche profondeur(liens);
+    if (sondes.empty()) {
+        for (std::size_t i = 1; i < liens.voisins.size(); ++i)
+            sondes.push_back(static_cast<std::int16_t>(i));
+        std::stable_sort(sondes.begin(), sondes.end(), [&](std::int16_t a, std::int16_t b) {
+            return liens.voisins[static_cast<std::size_t>(a)].size() <
+                   liens.voisins[static_cast<std::size_t>(b)].size();
+        });
+    }
 
     // One solution, found once: every later position still holds it, as steps are sound.
     if (solutions < 0) {
@@ -54,8 +89,10 @@ void raisonneur::essai(std::vector<etape> &found) {
                     solutions = v == recherchesat::verdict::solution ? 1 : 0;
             }
         }
+        if (solutions == 1 && autresolutionauxbords())
+            solutions = 2;
     }
-    if (solutions == 0)
+    if (solutions != 1)
         return;
     std::size_t choix = 0;
     for (std::size_t i = 1; i < valeur.size(); ++i)
@@ -69,14 +106,6 @@ void raisonneur::essai(std::vector<etape> &found) {
     // followed by one as long on another open cell, the least constrained first: a forced value
     // can need a proof over the whole grid where a cell at the edge shows at once that the puzzle
     // has several, or is itself shown forced.
-    if (sondes.empty()) {
-        for (std::size_t i = 1; i < liens.voisins.size(); ++i)
-            sondes.push_back(static_cast<std::int16_t>(i));
-        std::stable_sort(sondes.begin(), sondes.end(), [&](std::int16_t a, std::int16_t b) {
-            return liens.voisins[static_cast<std::size_t>(a)].size() <
-                   liens.voisins[static_cast<std::size_t>(b)].size();
-        });
-    }
     int autre = -1;
     std::size_t suivante = 0; // in sondes
     for (long tour = premiertour; autre < 0; tour = std::min(2 * tour, derniertour)) {

@@ -115,6 +115,7 @@ class raisonneur {
     void recouvrements(std::vector<etape> &found);
     void chaines(std::vector<etape> &found);
     void essai(std::vector<etape> &found);
+    bool autresolutionauxbords();
     void scanne(echelon rung, std::vector<etape> &found);
 
     // The supposition that cell holds v, followed by singles and hidden singles for at most

@@ -159,10 +159,10 @@ TEST(ReasonedSolver, LevelsSolvedAsLoaded) {
     }
 }
 
-// Givens on 5% of a disc of 1900 cells, from the lattice's filling of period 3: many solutions,
+// Givens on 6% of a disc of 1900 cells, from the lattice's filling of period 3: many solutions,
 // and the cell trial asks about first can need a proof over the whole disc where a cell at its
-// edge settles the question at once. A value placed is in every solution, so it is the filling's,
-// and no removal takes the filling's value away.
+// edge settles the question at once, before trial places anything. A value placed is in every
+// solution, so it is the filling's, and no removal takes the filling's value away.
 TEST(ReasonedSolver, SparseGivensOfALargeDisc) {
     const grilledisque disc(18);
     std::mt19937 rng(3);
@@ -171,11 +171,13 @@ TEST(ReasonedSolver, SparseGivensOfALargeDisc) {
     for (std::size_t c = 1; c <= disc.cases(); ++c) {
         ASSERT_GE(disc.liens.classes[c], 0);
         filling[c] = static_cast<std::int16_t>(disc.liens.classes[c] + 1);
-        if (rng() % 100 < 5)
+        if (rng() % 100 < 6)
             givens[c] = filling[c];
     }
     const bilan b = resousposition(disc.liens, givens);
     EXPECT_EQ(b.fin, issue::plusieurs);
+    EXPECT_TRUE(std::none_of(b.etapes.begin(), b.etapes.end(),
+                             [](const etape &e) { return e.rung == echelon::trial; }));
     expectagrees(b, filling, "sparse givens");
 }
 
