@@ -45,33 +45,6 @@ std::int32_t recherchesat::ajouteclause(const std::vector<litteral> &lits, bool 
     return c;
 }
 
-// The cell in the bucket of its values left, or in none once it holds one.
-void recherchesat::range(std::size_t cell) {
-    const std::int32_t voulu = tenue[cell] != 0 ? -1 : ouvertes[cell];
-    if (seau[cell] == voulu)
-        return;
-    const auto c = static_cast<std::int32_t>(cell);
-    if (seau[cell] >= 0) {
-        const std::int32_t p = precedente[cell];
-        const std::int32_t s = suivante[cell];
-        if (p >= 0)
-            suivante[static_cast<std::size_t>(p)] = s;
-        else
-            tetes[static_cast<std::size_t>(seau[cell])] = s;
-        if (s >= 0)
-            precedente[static_cast<std::size_t>(s)] = p;
-    }
-    seau[cell] = voulu;
-    if (voulu >= 0) {
-        const std::int32_t t = tetes[static_cast<std::size_t>(voulu)];
-        precedente[cell] = -1;
-        suivante[cell] = t;
-        if (t >= 0)
-            precedente[static_cast<std::size_t>(t)] = c;
-        tetes[static_cast<std::size_t>(voulu)] = c;
-    }
-}
-
 void recherchesat::pose(litteral l, std::int32_t why) {
     const std::int32_t x = variable(l);
     const auto at = static_cast<std::size_t>(x);
@@ -79,11 +52,8 @@ void recherchesat::pose(litteral l, std::int32_t why) {
     niveau[at] = niveauactuel();
     raison[at] = why;
     trace.push_back(l);
-    const std::size_t cell = cellulede(x);
-    --ouvertes[cell];
     if ((l & 1) == 0)
-        tenue[cell] = 1;
-    range(cell);
+        tenue[cellulede(x)] = 1;
 }
 
 // l made true because cause is: the two-literal clause "not cause or l", kept as its literal.
@@ -181,6 +151,7 @@ void recherchesat::monte(std::int32_t var) {
     const auto at = static_cast<std::size_t>(var);
     activite[at] += increment;
     activitecase[cellulede(var)] += increment;
+    ordre.releve(static_cast<std::int32_t>(cellulede(var)));
     if (activite[at] > 1e100 || activitecase[cellulede(var)] > 1e100) {
         for (double &a : activite)
             a *= 1e-100;
@@ -294,11 +265,10 @@ void recherchesat::revient(std::int32_t niveauvise) {
         const auto x = static_cast<std::size_t>(variable(l));
         valeur[x] = 0;
         raison[x] = -1;
-        const std::size_t cell = cellulede(variable(l));
-        ++ouvertes[cell];
-        if ((l & 1) == 0)
-            tenue[cell] = 0;
-        range(cell);
+        if ((l & 1) == 0) {
+            tenue[cellulede(variable(l))] = 0;
+            ordre.ajoute(static_cast<std::int32_t>(cellulede(variable(l))));
+        }
     }
     trace.resize(depuis);
     tete = depuis;
@@ -326,20 +296,15 @@ void recherchesat::reduit() {
     }
 }
 
-// The choice: the open cell with the fewest values left, the most met in failures among them;
-// the guide's value, else the one its class's cells around it hold most, else its value in the
+// The choice: the open cell most met in failures; the guide's value, else the one its class's cells around it hold most, else its value in the
 // filling of period 3 of the givens, else the value most met in failures. -1 when every cell
 // holds a value.
-recherchesat::litteral recherchesat::choisit() const {
-    std::int32_t cell = -1;
-    for (std::size_t b = 0; b < tetes.size() && cell < 0; ++b) {
-        for (std::int32_t c = tetes[b]; c >= 0; c = suivante[static_cast<std::size_t>(c)])
-            if (cell < 0 ||
-                activitecase[static_cast<std::size_t>(c)] > activitecase[static_cast<std::size_t>(cell)])
-                cell = c;
-    }
-    if (cell < 0)
+recherchesat::litteral recherchesat::choisit() {
+    while (!ordre.estvide() && tenue[static_cast<std::size_t>(ordre.sommet())] != 0)
+        ordre.retiresommet();
+    if (ordre.estvide())
         return -1;
+    const std::int32_t cell = ordre.sommet();
     const auto at = static_cast<std::size_t>(cell);
     const std::int32_t base = (cell - 1) * 6;
     if (guide != nullptr && at < guide->size()) {
@@ -394,12 +359,7 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     trace.clear();
     debutsniveaux.clear();
     tete = 0;
-    ouvertes.assign(cellules + 1, 6);
     tenue.assign(cellules + 1, 0);
-    seau.assign(cellules + 1, -1);
-    tetes.fill(-1);
-    suivante.assign(cellules + 1, -1);
-    precedente.assign(cellules + 1, -1);
     activite.assign(variables, 0);
     activitecase.assign(cellules + 1, 0);
     increment = 1;
@@ -409,29 +369,30 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     avantrelance = luby(0) * uniterelance;
     vu.assign(variables, 0);
 
-    // Until failures say otherwise, the first cells chosen among equals are met breadth-first
-    // from cell 1, so that the filled cells grow as one region.
-    std::vector<std::int32_t> ordre;
+    // Until failures say otherwise, cells are chosen as met breadth-first from cell 1, so that the
+    // filled cells grow as one region.
+    std::vector<std::int32_t> largeur;
     std::vector<std::uint8_t> atteinte(cellules + 1, 0);
     for (std::size_t source = 1; source <= cellules; ++source) {
         if (atteinte[source] != 0)
             continue;
         atteinte[source] = 1;
-        ordre.push_back(static_cast<std::int32_t>(source));
-        for (std::size_t k = ordre.size() - 1; k < ordre.size(); ++k) {
-            for (const std::int16_t b : liens.voisins[static_cast<std::size_t>(ordre[k])]) {
+        largeur.push_back(static_cast<std::int32_t>(source));
+        for (std::size_t k = largeur.size() - 1; k < largeur.size(); ++k) {
+            for (const std::int16_t b : liens.voisins[static_cast<std::size_t>(largeur[k])]) {
                 if (atteinte[static_cast<std::size_t>(b)] == 0) {
                     atteinte[static_cast<std::size_t>(b)] = 1;
-                    ordre.push_back(b);
+                    largeur.push_back(b);
                 }
             }
         }
     }
-    for (std::size_t k = 0; k < ordre.size(); ++k)
-        activitecase[static_cast<std::size_t>(ordre[k])] =
-            1e-3 * static_cast<double>(ordre.size() - k) / static_cast<double>(ordre.size());
-    for (std::size_t k = ordre.size(); k > 0; --k)
-        range(static_cast<std::size_t>(ordre[k - 1]));
+    for (std::size_t k = 0; k < largeur.size(); ++k)
+        activitecase[static_cast<std::size_t>(largeur[k])] =
+            1e-3 * static_cast<double>(largeur.size() - k) / static_cast<double>(largeur.size());
+    ordre.vide(cellules);
+    for (const std::int32_t c : largeur)
+        ordre.ajoute(c);
 
     // Each cell holds one of its candidates; each complete hexagon holds each value.
     std::vector<litteral> faits;
