@@ -1,5 +1,6 @@
 #include "foundation/lichati.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -230,47 +231,22 @@ void lichati::modif(std::int16_t k, const char* t) {
     }
 }
 
-namespace {
-
-// Stable: on a tie the entry of the first run goes first.
-lichati::lxnoeud* mergeruns(lichati::lxnoeud* a, lichati::lxnoeud* b) {
-    lichati::lxnoeud* first = nullptr;
-    lichati::lxnoeud** link = &first;
-    while (a && b) {
-        lichati::lxnoeud*& taken = foldcompare(b->text.adr(), a->text.adr()) < 0 ? b : a;
-        *link = taken;
-        link = &taken->next;
-        taken = taken->next;
-    }
-    *link = a ? a : b;
-    return first;
-}
-
-// Bottom-up merge sort of a null-terminated chain: runs of width 1, 2, 4... merged in place.
-lichati::lxnoeud* mergesort(lichati::lxnoeud* list, int length) {
-    for (int width = 1; width < length; width *= 2) {
-        lichati::lxnoeud* rest = list;
-        lichati::lxnoeud** link = &list;
-        while (rest) {
-            lichati::lxnoeud* a = rest;
-            lichati::lxnoeud* p = a;
-            for (int i = 1; i < width && p->next; ++i) p = p->next;
-            lichati::lxnoeud* b = std::exchange(p->next, nullptr);
-            p = b;
-            for (int i = 1; i < width && p && p->next; ++i) p = p->next;
-            rest = p ? std::exchange(p->next, nullptr) : nullptr;
-            *link = mergeruns(a, b);
-            while (*link) link = &(*link)->next;
-        }
-    }
-    return list;
-}
-
-} // namespace
-
+// Stable, so folded-equal entries keep their order; a chain already in order is left as it is.
 void lichati::trialpha() {
     if (count < 2) return;
-    relink(mergesort(head, count));
+    bool inorder = true;
+    for (const lxnoeud* p = head; p->next && inorder; p = p->next)
+        inorder = foldcompare(p->next->text.adr(), p->text.adr()) >= 0;
+    if (inorder) return;
+    std::vector<lxnoeud*> order;
+    order.reserve(static_cast<std::size_t>(count));
+    for (lxnoeud* p = head; p; p = p->next) order.push_back(p);
+    std::stable_sort(order.begin(), order.end(), [](const lxnoeud* a, const lxnoeud* b) {
+        return foldcompare(a->text.adr(), b->text.adr()) < 0;
+    });
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) order[k]->next = order[k + 1];
+    order.back()->next = nullptr;
+    relink(order.front());
 }
 
 void lichati::trikilldoubles() {

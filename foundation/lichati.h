@@ -25,7 +25,7 @@ struct bilanlecture {
 // The chain knows its end and its count; positional access and exact searches go through
 // a table of nodes and a hash of the folded texts, built on first use, kept up to date by
 // appends and dropped by any other change, so building a list and looking names up in it
-// stay linear. Sorting is a stable merge sort: folded-equal entries keep their order.
+// stay linear. Sorting is stable: folded-equal entries keep their order.
 class lichati {
 public:
     static constexpr int maxcount = 32767;
