@@ -31,8 +31,7 @@ constexpr long echecsrapides = 100;
 } // namespace
 
 // Whether a few short questions in the least constrained open cells find a second solution. A
-// search of its own, so that the main one's answers, and the steps of a puzzle with one solution,
-// do not depend on them.
+// search of its own: what these questions teach a search leads the main one astray (measured).
 bool raisonneur::autresolutionauxbords() {
     recherchesat sondeuse(liens);
     sondeuse.depart(domaine);
@@ -102,12 +101,8 @@ void raisonneur::essai(std::vector<etape> &found) {
         return;
 
     // A solution where the cell holds another value, searched from the one known: none, and the
-    // cell's value is forced; one, and the puzzle has several. A turn that settles nothing is
-    // followed by one as long on another open cell, the least constrained first: a forced value
-    // can need a proof over the whole grid where a cell at the edge shows at once that the puzzle
-    // has several, or is itself shown forced.
+    // cell's value is forced; one, and the puzzle has several.
     int autre = -1;
-    std::size_t suivante = 0; // in sondes
     for (long tour = premiertour; autre < 0; tour = std::min(2 * tour, derniertour)) {
         apprentie->question(choix, bitde(solution[choix]), &solution);
         const recherchesat::verdict v = apprentie->poursuit(tour);
@@ -121,22 +116,6 @@ void raisonneur::essai(std::vector<etape> &found) {
                 profondeur.seulesans(solution, static_cast<std::int16_t>(choix), tour, &abandon);
             if (!abandon)
                 autre = seule ? 0 : 1;
-        }
-        if (autre >= 0)
-            break;
-        while (suivante < sondes.size() && (valeur[static_cast<std::size_t>(sondes[suivante])] != 0 ||
-                                            static_cast<std::size_t>(sondes[suivante]) == choix))
-            ++suivante;
-        if (suivante == sondes.size())
-            continue;
-        const auto sonde = static_cast<std::size_t>(sondes[suivante++]);
-        apprentie->question(sonde, bitde(solution[sonde]), &solution);
-        const recherchesat::verdict ailleurs = apprentie->poursuit(tour);
-        if (ailleurs == recherchesat::verdict::solution) {
-            autre = 1;
-        } else if (ailleurs == recherchesat::verdict::aucune) {
-            choix = sonde;
-            autre = 0;
         }
     }
     if (autre == 1) {

@@ -45,6 +45,33 @@ std::int32_t recherchesat::ajouteclause(const std::vector<litteral> &lits, bool 
     return c;
 }
 
+// The cell in the bucket of its values left, or in none once it holds one.
+void recherchesat::range(std::size_t cell) {
+    const std::int32_t voulu = tenue[cell] != 0 ? -1 : ouvertes[cell];
+    if (seau[cell] == voulu)
+        return;
+    const auto c = static_cast<std::int32_t>(cell);
+    if (seau[cell] >= 0) {
+        const std::int32_t p = precedente[cell];
+        const std::int32_t s = suivante[cell];
+        if (p >= 0)
+            suivante[static_cast<std::size_t>(p)] = s;
+        else
+            tetes[static_cast<std::size_t>(seau[cell])] = s;
+        if (s >= 0)
+            precedente[static_cast<std::size_t>(s)] = p;
+    }
+    seau[cell] = voulu;
+    if (voulu >= 0) {
+        const std::int32_t t = tetes[static_cast<std::size_t>(voulu)];
+        precedente[cell] = -1;
+        suivante[cell] = t;
+        if (t >= 0)
+            precedente[static_cast<std::size_t>(t)] = c;
+        tetes[static_cast<std::size_t>(voulu)] = c;
+    }
+}
+
 void recherchesat::pose(litteral l, std::int32_t why) {
     const std::int32_t x = variable(l);
     const auto at = static_cast<std::size_t>(x);
@@ -52,8 +79,11 @@ void recherchesat::pose(litteral l, std::int32_t why) {
     niveau[at] = niveauactuel();
     raison[at] = why;
     trace.push_back(l);
+    const std::size_t cell = cellulede(x);
+    --ouvertes[cell];
     if ((l & 1) == 0)
-        tenue[cellulede(x)] = 1;
+        tenue[cell] = 1;
+    range(cell);
 }
 
 // l made true because cause is: the two-literal clause "not cause or l", kept as its literal.
@@ -151,7 +181,7 @@ void recherchesat::monte(std::int32_t var) {
     const auto at = static_cast<std::size_t>(var);
     activite[at] += increment;
     activitecase[cellulede(var)] += increment;
-    ordre.releve(static_cast<std::int32_t>(cellulede(var)));
+    actives.releve(static_cast<std::int32_t>(cellulede(var)));
     if (activite[at] > 1e100 || activitecase[cellulede(var)] > 1e100) {
         for (double &a : activite)
             a *= 1e-100;
@@ -265,10 +295,13 @@ void recherchesat::revient(std::int32_t niveauvise) {
         const auto x = static_cast<std::size_t>(variable(l));
         valeur[x] = 0;
         raison[x] = -1;
+        const std::size_t cell = cellulede(variable(l));
+        ++ouvertes[cell];
         if ((l & 1) == 0) {
-            tenue[cellulede(variable(l))] = 0;
-            ordre.ajoute(static_cast<std::int32_t>(cellulede(variable(l))));
+            tenue[cell] = 0;
+            actives.ajoute(static_cast<std::int32_t>(cell));
         }
+        range(cell);
     }
     trace.resize(depuis);
     tete = depuis;
@@ -296,15 +329,33 @@ void recherchesat::reduit() {
     }
 }
 
-// The choice: the open cell most met in failures; the guide's value, else the one its class's cells around it hold most, else its value in the
-// filling of period 3 of the givens, else the value most met in failures. -1 when every cell
-// holds a value.
+// The cell to choose in: looking for any solution, the open cell with the fewest values left, the
+// most met in failures among them (a first solution is found where the grid is tightest);
+// asking about a cell, the open cell most met in failures, so that a proof stays where it is hard
+// instead of filling the rest of the grid between two failures. -1 when every cell holds a value.
+std::int32_t recherchesat::caseachoisir() {
+    if (hypotheses.empty()) {
+        std::int32_t cell = -1;
+        for (std::size_t b = 0; b < tetes.size() && cell < 0; ++b) {
+            for (std::int32_t c = tetes[b]; c >= 0; c = suivante[static_cast<std::size_t>(c)])
+                if (cell < 0 ||
+                    activitecase[static_cast<std::size_t>(c)] > activitecase[static_cast<std::size_t>(cell)])
+                    cell = c;
+        }
+        return cell;
+    }
+    while (!actives.estvide() && tenue[static_cast<std::size_t>(actives.sommet())] != 0)
+        actives.retiresommet();
+    return actives.estvide() ? -1 : actives.sommet();
+}
+
+// The choice: in caseachoisir()'s cell, the guide's value, else the one its class's cells around
+// it hold most, else its value in the filling of period 3 of the givens, else the value most met
+// in failures. -1 when every cell holds a value.
 recherchesat::litteral recherchesat::choisit() {
-    while (!ordre.estvide() && tenue[static_cast<std::size_t>(ordre.sommet())] != 0)
-        ordre.retiresommet();
-    if (ordre.estvide())
+    const std::int32_t cell = caseachoisir();
+    if (cell < 0)
         return -1;
-    const std::int32_t cell = ordre.sommet();
     const auto at = static_cast<std::size_t>(cell);
     const std::int32_t base = (cell - 1) * 6;
     if (guide != nullptr && at < guide->size()) {
@@ -359,7 +410,12 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     trace.clear();
     debutsniveaux.clear();
     tete = 0;
+    ouvertes.assign(cellules + 1, 6);
     tenue.assign(cellules + 1, 0);
+    seau.assign(cellules + 1, -1);
+    tetes.fill(-1);
+    suivante.assign(cellules + 1, -1);
+    precedente.assign(cellules + 1, -1);
     activite.assign(variables, 0);
     activitecase.assign(cellules + 1, 0);
     increment = 1;
@@ -369,8 +425,8 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     avantrelance = luby(0) * uniterelance;
     vu.assign(variables, 0);
 
-    // Until failures say otherwise, cells are chosen as met breadth-first from cell 1, so that the
-    // filled cells grow as one region.
+    // Until failures say otherwise, the first cells chosen among equals are met breadth-first
+    // from cell 1, so that the filled cells grow as one region.
     std::vector<std::int32_t> largeur;
     std::vector<std::uint8_t> atteinte(cellules + 1, 0);
     for (std::size_t source = 1; source <= cellules; ++source) {
@@ -390,9 +446,11 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     for (std::size_t k = 0; k < largeur.size(); ++k)
         activitecase[static_cast<std::size_t>(largeur[k])] =
             1e-3 * static_cast<double>(largeur.size() - k) / static_cast<double>(largeur.size());
-    ordre.vide(cellules);
-    for (const std::int32_t c : largeur)
-        ordre.ajoute(c);
+    actives.vide(cellules);
+    for (std::size_t k = largeur.size(); k > 0; --k) {
+        range(static_cast<std::size_t>(largeur[k - 1]));
+        actives.ajoute(largeur[k - 1]);
+    }
 
     // Each cell holds one of its candidates; each complete hexagon holds each value.
     std::vector<litteral> faits;

@@ -11,14 +11,12 @@
 // over "cell c holds v": each cell holds one of its candidates, constraining cells do not hold the
 // same value, each complete hexagon holds every value. Each failure adds the clause that explains
 // it (the first cut of its implication graph), so that a wrong choice made far back is undone at
-// once rather than every choice made since being tried again. A choice goes to the open cell most
-// met in recent failures, so that the search stays where the question is hard instead of filling
-// the rest of the grid between two failures (until the first failure, cells are taken in an order
-// that grows one region from cell 1); its value is the
-// guide's when there is one, else the value that the cells of its class around it hold, else its
-// value in the filling of period 3 that agrees with the most givens (so that an open shape fills
-// without a failure). The search starts again after a Luby sequence of failures, keeping what it
-// learnt.
+// once rather than every choice made since being tried again. A choice goes to the open cell with
+// the fewest values left when any solution is sought, to the one most met in recent failures when
+// a cell is asked about (see caseachoisir); its value is the guide's when there is one, else the
+// value that the cells of its class around it hold, else its value in the filling of period 3 that
+// agrees with the most givens (so that an open shape fills without a failure). The search starts
+// again after a Luby sequence of failures, keeping what it learnt.
 class recherchesat {
   public:
     enum class verdict : std::int8_t { solution, aucune, inconnu };
@@ -80,11 +78,18 @@ class recherchesat {
     std::vector<std::int32_t> debutsniveaux;
     std::size_t tete = 0;
 
-    std::vector<std::uint8_t> tenue; // by cell: whether it holds a value
+    // The open cells by their number of values left, each bucket a list through suivante and
+    // precedente (-1 at the ends); a cell that holds a value is in none.
+    std::vector<std::int8_t> ouvertes;
+    std::vector<std::uint8_t> tenue;
+    std::vector<std::int32_t> seau;
+    std::array<std::int32_t, 7> tetes{};
+    std::vector<std::int32_t> suivante;
+    std::vector<std::int32_t> precedente;
 
     std::vector<double> activite;     // by variable
     std::vector<double> activitecase; // by cell
-    tasactivite ordre{activitecase};  // the open cells, and some that hold a value since
+    tasactivite actives{activitecase}; // the open cells, and some that hold a value since
     double increment = 1;
     float incrementclause = 1;
 
@@ -118,6 +123,8 @@ class recherchesat {
     void revient(std::int32_t niveauvise);
     void reduit();
     void monte(std::int32_t var);
+    void range(std::size_t cell);
+    std::int32_t caseachoisir();
     litteral choisit();
     void fait(litteral l);
 };
