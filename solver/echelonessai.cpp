@@ -22,32 +22,21 @@ namespace {
 constexpr long premiertour = 1000;
 constexpr long derniertour = 1L << 40;
 
-// A puzzle with several solutions mostly shows it at the edge of its grid, where cells are the
-// least constrained: a few short questions there, once a first solution is known, spare it the
-// whole solve that trial would otherwise need before it could tell.
-constexpr int sondesrapides = 4;
+// A puzzle with several solutions mostly has one close to any other: a short search for a
+// solution unlike the one known, once it is known, spares such a puzzle the whole solve that
+// trial would otherwise need before it could tell.
 constexpr long echecsrapides = 100;
 
 } // namespace
 
-// Whether a few short questions in the least constrained open cells find a second solution. A
-// search of its own: what these questions teach a search leads the main one astray (measured).
-bool raisonneur::autresolutionauxbords() {
-    recherchesat sondeuse(liens);
-    sondeuse.depart(domaine);
-    int posees = 0;
-    for (const std::int16_t s : sondes) {
-        const auto at = static_cast<std::size_t>(s);
-        if (posees == sondesrapides)
-            break;
-        if (valeur[at] != 0)
-            continue;
-        ++posees;
-        sondeuse.question(at, bitde(solution[at]), &solution);
-        if (sondeuse.poursuit(echecsrapides) == recherchesat::verdict::solution)
-            return true;
-    }
-    return false;
+// Whether a short search finds a solution that differs from the known one. A search of its own:
+// the solution it rules out stays ruled out.
+bool raisonneur::autresolutionproche() {
+    recherchesat autre(liens);
+    autre.depart(domaine);
+    autre.exclut(solution);
+    autre.question(0, 0, &solution);
+    return autre.poursuit(echecsrapides) == recherchesat::verdict::solution;
 }
 
 void raisonneur::essai(std::vector<etape> &found) {
@@ -60,14 +49,6 @@ void raisonneur::essai(std::vector<etape> &found) {
         apprentie->restreint(domaine);
     }
     recherche profondeur(liens);
-    if (sondes.empty()) {
-        for (std::size_t i = 1; i < liens.voisins.size(); ++i)
-            sondes.push_back(static_cast<std::int16_t>(i));
-        std::stable_sort(sondes.begin(), sondes.end(), [&](std::int16_t a, std::int16_t b) {
-            return liens.voisins[static_cast<std::size_t>(a)].size() <
-                   liens.voisins[static_cast<std::size_t>(b)].size();
-        });
-    }
 
     // One solution, found once: every later position still holds it, as steps are sound.
     if (solutions < 0) {
@@ -88,7 +69,7 @@ void raisonneur::essai(std::vector<etape> &found) {
                     solutions = v == recherchesat::verdict::solution ? 1 : 0;
             }
         }
-        if (solutions == 1 && autresolutionauxbords())
+        if (solutions == 1 && autresolutionproche())
             solutions = 2;
     }
     if (solutions != 1)

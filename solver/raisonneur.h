@@ -58,8 +58,6 @@ class raisonneur {
     // Trial's learning search, kept from one trial to the next: what it learnt of the position
     // holds for every later one, which has the same solutions.
     std::unique_ptr<recherchesat> apprentie;
-    // The cells by their number of constraining cells, fewest first: the order trial probes them in.
-    std::vector<std::int16_t> sondes;
     echelon hardest = echelon::aucun;
 
     // A chain's links, and the changes a supposition made, kept between suppositions.
@@ -115,7 +113,7 @@ class raisonneur {
     void recouvrements(std::vector<etape> &found);
     void chaines(std::vector<etape> &found);
     void essai(std::vector<etape> &found);
-    bool autresolutionauxbords();
+    bool autresolutionproche();
     void scanne(echelon rung, std::vector<etape> &found);
 
     // The supposition that cell holds v, followed by singles and hidden singles for at most

@@ -539,6 +539,29 @@ void recherchesat::question(std::size_t cell, std::uint8_t ecartees,
                 hypotheses.push_back(2 * (static_cast<std::int32_t>(cell - 1) * 6 + v) + 1);
 }
 
+void recherchesat::exclut(const std::vector<std::int16_t> &connue) {
+    revient(0);
+    std::vector<litteral> lits;
+    for (std::size_t c = 1; c <= cellules && c < connue.size(); ++c) {
+        const std::int32_t v = connue[c];
+        if (v < 1 || v > 6)
+            continue;
+        const litteral l = 2 * (static_cast<std::int32_t>(c - 1) * 6 + v - 1) + 1;
+        if (vaut(l) == 0)
+            lits.push_back(l);
+        else if (vaut(l) > 0)
+            return; // already differs at level 0
+    }
+    if (lits.empty()) {
+        contradictoire = true;
+        fin = verdict::aucune;
+    } else if (lits.size() == 1) {
+        fait(lits[0]);
+    } else {
+        ajouteclause(lits, false);
+    }
+}
+
 recherchesat::verdict recherchesat::poursuit(long plusechecs) {
     const long limite = plusechecs > 0 ? echecs + plusechecs : -1;
     while (fin == verdict::inconnu) {

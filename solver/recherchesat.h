@@ -36,6 +36,10 @@ class recherchesat {
     // values of ecartees (cell 0: any solution)? Choices follow guide as in depart.
     void question(std::size_t cell, std::uint8_t ecartees, const std::vector<std::int16_t> *guide = nullptr);
 
+    // From now on, only solutions that differ from this one (index 1..cells) in some cell count:
+    // the next question (cell 0) asks for another solution. For a search asked nothing else after.
+    void exclut(const std::vector<std::int16_t> &connue);
+
     // Searches on for at most echecs more failures (0: until settled): a solution (then in
     // solution()), none, or not settled yet (ask again to go on). Deterministic.
     verdict poursuit(long echecs = 0);

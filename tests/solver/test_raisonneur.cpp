@@ -160,9 +160,10 @@ TEST(ReasonedSolver, LevelsSolvedAsLoaded) {
 }
 
 // Givens on 6% of a disc of 1900 cells, from the lattice's filling of period 3: many solutions,
-// and the cell trial asks about first can need a proof over the whole disc where a cell at its
-// edge settles the question at once, before trial places anything. A value placed is in every
-// solution, so it is the filling's, and no removal takes the filling's value away.
+// and the cell trial asks about first can need a proof over the whole disc where a short search
+// for another solution tells at once that there are several, before trial places anything. A value
+// placed is in every solution, so it is the filling's, and no removal takes the filling's value
+// away.
 TEST(ReasonedSolver, SparseGivensOfALargeDisc) {
     const grilledisque disc(18);
     std::mt19937 rng(3);

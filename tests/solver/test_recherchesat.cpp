@@ -79,11 +79,13 @@ bool existe(const liensgrille &links, const std::vector<std::uint8_t> &domaines)
 } // namespace
 
 // Candidates from random fillings of small discs, now and then a value taken from a cell or given
-// another one: whether a solution exists, and whether one differs from a known one at each cell,
-// as plain enumeration says; the same answers when the search goes by turns of one failure.
+// another one: whether a solution exists, whether one differs from a known one at each cell, and
+// whether one differs from it anywhere, as plain enumeration says; the same answers when the
+// search goes by turns of one failure.
 TEST(LearningSearch, AgreesWithPlainEnumeration) {
     globinitticalcul();
     int seen[2] = {};
+    int solutions[2] = {}; // of those with a solution: one, several
     for (const int radius : {1, 2}) {
         const grilledisque disc(radius);
         const liensgrille &links = disc.liens;
@@ -127,6 +129,7 @@ TEST(LearningSearch, AgreesWithPlainEnumeration) {
             EXPECT_EQ(tour, recherchesat::verdict::solution) << what;
 
             // Questions asked one after the other of the same search, guided by the known solution.
+            bool plusieurs = false;
             for (std::size_t c = 1; c <= n; ++c) {
                 std::vector<std::uint8_t> sauf = domaines;
                 sauf[c] &= static_cast<std::uint8_t>(~bitde(known[c]));
@@ -136,11 +139,27 @@ TEST(LearningSearch, AgreesWithPlainEnumeration) {
                     << what << " cell " << c;
                 if (autre == recherchesat::verdict::solution)
                     expectsolution(links, sauf, search.solution(), what + " cell " + std::to_string(c));
+                plusieurs = plusieurs || autre == recherchesat::verdict::solution;
             }
+
+            // Any solution but the known one.
+            recherchesat ailleurs(links);
+            ailleurs.depart(domaines);
+            ailleurs.exclut(known);
+            ailleurs.question(0, 0, &known);
+            const recherchesat::verdict seconde = ailleurs.poursuit();
+            ASSERT_EQ(seconde == recherchesat::verdict::solution, plusieurs) << what;
+            if (plusieurs) {
+                expectsolution(links, domaines, ailleurs.solution(), what + " another");
+                EXPECT_NE(ailleurs.solution(), known) << what;
+            }
+            ++solutions[plusieurs ? 1 : 0];
         }
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+    EXPECT_GT(solutions[0], 0);
+    EXPECT_GT(solutions[1], 0);
 }
 
 // The classes of the fillings of period 3 read from the cells' names: constraining cells are of
