@@ -13,7 +13,7 @@
 #include "solver/indice.h"
 #include "solver/notation.h"
 #include "solver/recherche.h"
-#include "tests/solver/discshape.h"
+#include "tests/solver/latticeshapes.h"
 #include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/levelgrades.h"
 
@@ -111,20 +111,32 @@ void BM_GradeSparseGivens(benchmark::State &state) {
 }
 BENCHMARK(BM_GradeSparseGivens)->Arg(12)->Unit(benchmark::kMillisecond);
 
-// Sparse givens from the lattice's filling of period 3 on a large disc, 6% of the cells: many
-// solutions, where the chains and trial do most of the work. One solve of the position.
-void BM_SolveSparsePeriodic(benchmark::State &state) {
-    const grilledisque disc(static_cast<int>(state.range(0)));
+// Sparse givens from the lattice's filling of period 3, 6% of the cells: many solutions, where the
+// chains and trial do most of the work. One solve of the position.
+void resousclairseme(benchmark::State &state, const grilleforme &forme) {
     std::mt19937 rng(3);
-    std::vector<std::int16_t> givens(disc.cases() + 1, 0);
-    for (std::size_t c = 1; c <= disc.cases(); ++c)
+    std::vector<std::int16_t> givens(forme.cases() + 1, 0);
+    for (std::size_t c = 1; c <= forme.cases(); ++c)
         if (rng() % 100 < 6)
-            givens[c] = static_cast<std::int16_t>(disc.liens.classes[c] + 1);
+            givens[c] = static_cast<std::int16_t>(forme.liens.classes[c] + 1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(resousposition(disc.liens, givens));
-    state.counters["cells"] = static_cast<double>(disc.cases());
+        benchmark::DoNotOptimize(resousposition(forme.liens, givens));
+    state.counters["cells"] = static_cast<double>(forme.cases());
+}
+
+// On a large disc.
+void BM_SolveSparsePeriodic(benchmark::State &state) {
+    resousclairseme(state, grilleforme(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_SolveSparsePeriodic)->Arg(25)->Arg(38)->Unit(benchmark::kMillisecond);
+
+// On a parallelogram of 60 x 80 hexagons, about 9 900 cells: a second solution can lie far from
+// the cells trial asks about, and proving those cells' values forced takes the learning search
+// tens of thousands of failures.
+void BM_SolveSparseParallelogram(benchmark::State &state) {
+    resousclairseme(state, grilleforme(parallelogrammecentre(60, 80)));
+}
+BENCHMARK(BM_SolveSparseParallelogram)->Unit(benchmark::kMillisecond);
 
 // A graded grid made on the 132-cell and the 212-cell built-in shapes: grade, seed.
 void BM_MakeGraded(benchmark::State &state) {

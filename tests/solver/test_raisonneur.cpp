@@ -14,7 +14,7 @@
 #include "solver/gridmaker.h"
 #include "solver/notation.h"
 #include "tests/grid/gridfixture.h"
-#include "tests/solver/discshape.h"
+#include "tests/solver/latticeshapes.h"
 #include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/gridload.h"
 #include "tools/tikogrid/levelgrades.h"
@@ -165,7 +165,7 @@ TEST(ReasonedSolver, LevelsSolvedAsLoaded) {
 // placed is in every solution, so it is the filling's, and no removal takes the filling's value
 // away.
 TEST(ReasonedSolver, SparseGivensOfALargeDisc) {
-    const grilledisque disc(18);
+    const grilleforme disc(18);
     std::mt19937 rng(3);
     std::vector<std::int16_t> filling(disc.cases() + 1, 0);
     std::vector<std::int16_t> givens(disc.cases() + 1, 0);

@@ -13,7 +13,7 @@
 #include "solver/gridmaker.h"
 #include "solver/liensgrille.h"
 #include "solver/recherche.h"
-#include "tests/solver/discshape.h"
+#include "tests/solver/latticeshapes.h"
 #include "tools/tikogrid/definitiontext.h"
 #include "tools/tikogrid/gridload.h"
 
@@ -63,7 +63,7 @@ void montre(clagritiko &g, const std::vector<std::int16_t> &givens) {
 // Random givens from random fillings of a small disc, now and then one of them changed: the count
 // and the removal question agree with plain enumeration.
 TEST(Search, AgreesWithPlainEnumeration) {
-    grilledisque disc(1);
+    grilleforme disc(1);
     clagritiko &g = disc.grille;
     const liensgrille &links = disc.liens;
     recherche search(links);
@@ -112,7 +112,7 @@ TEST(Search, AgreesWithPlainEnumeration) {
 // Givens removed one at a time while the solution stays the only one: a search that runs out of
 // its budget never answers that it does, and some removals need more than one choice to settle.
 TEST(Search, ABudgetRunningOutKeepsTheGiven) {
-    grilledisque disc(3);
+    grilleforme disc(3);
     clagritiko &g = disc.grille;
     const liensgrille &links = disc.liens;
     recherche search(links);
@@ -145,7 +145,7 @@ TEST(Search, ABudgetRunningOutKeepsTheGiven) {
 // A search that runs out of its budget says so, and only then: the trial rung then asks the
 // other search in turn.
 TEST(Search, SaysWhenItsBudgetRanOut) {
-    grilledisque disc(6);
+    grilleforme disc(6);
     clagritiko &g = disc.grille;
     const liensgrille &links = disc.liens;
     recherche search(links);

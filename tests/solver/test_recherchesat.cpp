@@ -14,7 +14,7 @@
 #include "solver/liensgrille.h"
 #include "solver/recherche.h"
 #include "solver/recherchesat.h"
-#include "tests/solver/discshape.h"
+#include "tests/solver/latticeshapes.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(LearningSearch, AgreesWithPlainEnumeration) {
     int seen[2] = {};
     int solutions[2] = {}; // of those with a solution: one, several
     for (const int radius : {1, 2}) {
-        const grilledisque disc(radius);
+        const grilleforme disc(radius);
         const liensgrille &links = disc.liens;
         const std::size_t n = disc.cases();
         recherche filler(links);
