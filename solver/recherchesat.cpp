@@ -81,8 +81,10 @@ void recherchesat::pose(litteral l, std::int32_t why) {
     trace.push_back(l);
     const std::size_t cell = cellulede(x);
     --ouvertes[cell];
-    if ((l & 1) == 0)
+    if ((l & 1) == 0) {
         tenue[cell] = 1;
+        derniere[cell] = static_cast<std::int8_t>(x % 6 + 1);
+    }
     range(cell);
 }
 
@@ -349,9 +351,9 @@ std::int32_t recherchesat::caseachoisir() {
     return actives.estvide() ? -1 : actives.sommet();
 }
 
-// The choice: in caseachoisir()'s cell, the guide's value, else the one its class's cells around
-// it hold most, else its value in the filling of period 3 of the givens, else the value most met
-// in failures. -1 when every cell holds a value.
+// The choice: in caseachoisir()'s cell, the guide's value, else the value it held last, else the
+// one its class's cells around it hold most, else its value in the filling of period 3 of the
+// givens, else the value most met in failures. -1 when every cell holds a value.
 recherchesat::litteral recherchesat::choisit() {
     const std::int32_t cell = caseachoisir();
     if (cell < 0)
@@ -363,6 +365,9 @@ recherchesat::litteral recherchesat::choisit() {
         if (v >= 1 && v <= 6 && valeur[static_cast<std::size_t>(base + v - 1)] == 0)
             return 2 * (base + v - 1);
     }
+    // The value it held last, as the search's latest attempt at this part of the grid left it.
+    if (const std::int32_t v = derniere[at]; v >= 1 && valeur[static_cast<std::size_t>(base + v - 1)] == 0)
+        return 2 * (base + v - 1);
     int voix[6] = {};
     for (const std::int16_t o : liens.semblables[at])
         for (std::int32_t v = 0; v < 6; ++v)
@@ -412,6 +417,7 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     tete = 0;
     ouvertes.assign(cellules + 1, 6);
     tenue.assign(cellules + 1, 0);
+    derniere.assign(cellules + 1, 0);
     seau.assign(cellules + 1, -1);
     tetes.fill(-1);
     suivante.assign(cellules + 1, -1);
