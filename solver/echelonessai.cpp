@@ -1,8 +1,6 @@
 // Trial, the last resort: the open cell with the fewest candidates has its other candidates tried
 // by search; when none leads to a solution its value is placed, when one does the puzzle has
 // several.
-#include <algorithm>
-
 #include "solver/bits.h"
 #include "solver/raisonneur.h"
 #include "solver/recherche.h"
@@ -10,17 +8,15 @@
 
 namespace {
 
-// Each question goes to two searches that take turns, each turn with twice the budget of the one
-// before (choices for the depth-first search, which starts again; failures for the learning one,
-// which goes on): the first to settle answers, and both settle every question given time, so the
+// Each question goes to both searches for a short turn, the one likelier to settle it first, then
+// to the learning search for as long as the answer takes: both settle every question, so the
 // answer is the same whichever does. The depth-first search, with its propagation over whole
-// hexagons, finds a first solution quickest where that propagation leaves little to choose; the
-// learning search, which keeps what it learnt from one question to the next, is the quicker to
-// prove a value forced or to find a solution near a known one, and never runs for minutes into a
-// corner of a large open grid as the depth-first one can. Each question starts with the one
-// likelier to settle it.
+// hexagons, finds a first solution at once where that propagation leaves little to choose, and
+// seldom later; the learning search, which keeps what it learnt from one question to the next, is
+// the quicker to prove a value forced or to find a solution near a known one, and never runs for
+// minutes into a corner of a large open grid as the depth-first one can. Turns are counted in
+// choices or failures, never in time, so that every machine answers the same way.
 constexpr long premiertour = 1000;
-constexpr long derniertour = 1L << 40;
 
 // A puzzle with several solutions mostly has one close to any other: a short search for a
 // solution unlike the one known, once it is known, spares such a puzzle the whole solve that
@@ -52,22 +48,19 @@ void raisonneur::essai(std::vector<etape> &found) {
 
     // One solution, found once: every later position still holds it, as steps are sound.
     if (solutions < 0) {
-        apprentie->question(0, 0);
-        for (long tour = premiertour; solutions < 0; tour = std::min(2 * tour, derniertour)) {
-            bool abandon = false;
-            if (!profondeur.depart(valeur)) {
-                solutions = 0;
-            } else if (profondeur.premiere(solution, nullptr, tour, &abandon)) {
-                solutions = 1;
-            } else if (!abandon) {
-                solutions = 0;
-            } else {
-                const recherchesat::verdict v = apprentie->poursuit(tour);
-                if (v == recherchesat::verdict::solution)
-                    solution = apprentie->solution();
-                if (v != recherchesat::verdict::inconnu)
-                    solutions = v == recherchesat::verdict::solution ? 1 : 0;
-            }
+        bool abandon = false;
+        if (!profondeur.depart(valeur)) {
+            solutions = 0;
+        } else if (profondeur.premiere(solution, nullptr, premiertour, &abandon)) {
+            solutions = 1;
+        } else if (!abandon) {
+            solutions = 0;
+        } else {
+            apprentie->question(0, 0);
+            const bool trouvee = apprentie->poursuit() == recherchesat::verdict::solution;
+            if (trouvee)
+                solution = apprentie->solution();
+            solutions = trouvee ? 1 : 0;
         }
         if (solutions == 1 && autresolutionproche())
             solutions = 2;
@@ -83,22 +76,19 @@ void raisonneur::essai(std::vector<etape> &found) {
 
     // A solution where the cell holds another value, searched from the one known: none, and the
     // cell's value is forced; one, and the puzzle has several.
-    int autre = -1;
-    for (long tour = premiertour; autre < 0; tour = std::min(2 * tour, derniertour)) {
-        apprentie->question(choix, bitde(solution[choix]), &solution);
-        const recherchesat::verdict v = apprentie->poursuit(tour);
-        if (v != recherchesat::verdict::inconnu) {
-            autre = v == recherchesat::verdict::solution ? 1 : 0;
-        } else if (!profondeur.depart(valeur)) {
-            autre = 0;
-        } else {
-            bool abandon = false;
-            const bool seule =
-                profondeur.seulesans(solution, static_cast<std::int16_t>(choix), tour, &abandon);
-            if (!abandon)
-                autre = seule ? 0 : 1;
-        }
+    apprentie->question(choix, bitde(solution[choix]), &solution);
+    recherchesat::verdict v = apprentie->poursuit(premiertour);
+    int autre = v == recherchesat::verdict::inconnu ? -1 : v == recherchesat::verdict::solution ? 1 : 0;
+    if (autre < 0 && !profondeur.depart(valeur)) {
+        autre = 0;
+    } else if (autre < 0) {
+        bool abandon = false;
+        const bool seule = profondeur.seulesans(solution, static_cast<std::int16_t>(choix), premiertour, &abandon);
+        if (!abandon)
+            autre = seule ? 0 : 1;
     }
+    if (autre < 0)
+        autre = apprentie->poursuit() == recherchesat::verdict::solution ? 1 : 0;
     if (autre == 1) {
         solutions = 2;
         return;
