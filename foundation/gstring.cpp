@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/commaitems.h"
 #include "foundation/textfold.h"
 
 namespace {
@@ -125,17 +126,9 @@ void gstring::setrepet(std::int16_t n, const char* t) {
 }
 
 void gstring::depilefrom(gstring& source) {
-    const char* whole = source.text;
-    const char* comma = std::strchr(whole, ',');
-    const char* end = comma ? comma : whole + std::strlen(whole);
-    const char* first = whole;
-    while (first < end && *first == ' ') ++first;
-    const char* last = end;
-    while (last > first && last[-1] == ' ') --last;
-    char* item = newbuffer(first, static_cast<std::size_t>(last - first));
-    const char* rest = comma ? comma + 1 : end;
-    while (*rest == ' ') ++rest;
-    source.take(newbuffer(rest, std::strlen(rest)));
+    const premieritem taken(source.text);
+    char* item = newbuffer(taken.first, static_cast<std::size_t>(taken.last - taken.first));
+    source.take(newbuffer(taken.rest, std::strlen(taken.rest)));
     take(item);
 }
 

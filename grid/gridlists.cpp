@@ -6,7 +6,11 @@ void clagritiko::fautbasexhaustive() {
         return;
     topocompletecases(lichemcases, lichemhexas);
     nbcases = lichemcases.effectif();
-    topoajoutcompartiels(lichemhexas, lichemhexapart, lichemcases);
+    // The partial hexagons are found among the corners of the cells: the point list, made once.
+    topocalculipoint(lipoints, lichemcases);
+    nbpoints = lipoints.effectif();
+    pointsfaits = true;
+    topoajoutcompartiels(lichemhexas, lichemhexapart, lichemcases, lipoints);
     nbhexacomplets = lichemhexas.effectif();
     nbhexapartiels = lichemhexapart.effectif();
     nbhexas = static_cast<std::int16_t>(nbhexacomplets + nbhexapartiels);
@@ -14,9 +18,9 @@ void clagritiko::fautbasexhaustive() {
 }
 
 void clagritiko::fautunelitipoint() {
+    fautbasexhaustive();
     if (pointsfaits)
         return;
-    fautbasexhaustive();
     topocalculipoint(lipoints, lichemcases);
     pointsfaits = true;
     nbpoints = lipoints.effectif();

@@ -1,3 +1,4 @@
+#include "foundation/commaitems.h"
 #include "foundation/shortabunedim.h"
 #include "foundation/texttools.h"
 #include "grid/clagritiko.h"
@@ -86,20 +87,27 @@ void clagritiko::creatablecommune() {
 }
 
 void clagritiko::creatablevoisidouble() {
-    gstring entry;
-    gstring item;
     shortabunedim slots;
-    for (std::int16_t k = 1; k <= livoisins.effectif(); ++k) {
-        entry.set(livoisins.adr(k));
-        item.depilefrom(entry);
-        const std::int16_t i = numerodelacase(item.adr());
-        if (i <= 0 || static_cast<std::size_t>(i) >= tabvoisins.size())
-            continue;
-        slots.setraztab(12, tabvoisins[i].voisins);
-        while (entry.notempty()) {
-            item.depilefrom(entry);
-            slots.addone(numerodelacase(item.adr()));
-        }
+    for (const lichati::lxnoeud *p = livoisins.head; p; p = p->next) {
+        // An entry's first item is its cell (an empty entry names the empty cell), the others its
+        // neighbours; an entry of no cell of the table is passed over.
+        bool first = true;
+        bool kept = false;
+        const auto take = [&](const char *item) {
+            if (first) {
+                first = false;
+                const std::int16_t i = numerodelacase(item);
+                kept = i > 0 && static_cast<std::size_t>(i) < tabvoisins.size();
+                if (kept)
+                    slots.setraztab(12, tabvoisins[i].voisins);
+            } else if (kept) {
+                slots.addone(numerodelacase(item));
+            }
+        };
+        if (p->text.isempty())
+            take("");
+        else
+            chaqueitem(p->text.adr(), take);
     }
     tabvoisinsremplie = true;
 }

@@ -66,7 +66,8 @@ void clatichemin::setchemin(const char *path) {
             break;
         }
     }
-    text.clear();
+    if (text.notempty())
+        text.clear();
     normalised = false;
     fullready = false;
     compactready = false;
@@ -107,11 +108,16 @@ void clatichemin::bonchemin() {
     compactready = false;
 }
 
+void clatichemin::ecritcompacte(char *buffer) {
+    bonchemin();
+    writecompact(counts, buffer);
+}
+
 void clatichemin::givecompacte(gstring &target) {
     bonchemin();
     if (!compactready) {
         char buffer[compactroom + 1];
-        writecompact(counts, buffer);
+        ecritcompacte(buffer);
         text.set(buffer);
         compactready = true;
         fullready = false;
@@ -119,17 +125,22 @@ void clatichemin::givecompacte(gstring &target) {
     target.set(text.adr());
 }
 
+void clatichemin::ecritdecompacte(char *buffer) {
+    bonchemin();
+    int n = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int take = std::min<int>(counts[i], fullroom - n);
+        std::fill(buffer + n, buffer + n + take, letters[i]);
+        n += take;
+    }
+    buffer[n] = 0;
+}
+
 void clatichemin::givedecompacte(gstring &target) {
     bonchemin();
     if (!fullready) {
         char buffer[fullroom + 1];
-        int n = 0;
-        for (int i = 0; i < 6; ++i) {
-            const int take = std::min<int>(counts[i], fullroom - n);
-            std::fill(buffer + n, buffer + n + take, letters[i]);
-            n += take;
-        }
-        buffer[n] = 0;
+        ecritdecompacte(buffer);
         text.set(buffer);
         fullready = true;
         compactready = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "foundation/gstring.h"
 #include "foundation/lichati.h"
@@ -54,6 +55,10 @@ public:
     void bonchemin();
     void givecompacte(gstring& target);
     void givedecompacte(gstring& target);
+    // The compact form into buffer (compactroom + 1 bytes), then the full form (fullroom + 1),
+    // leaving text as it is.
+    void ecritcompacte(char* buffer);
+    void ecritdecompacte(char* buffer);
     std::int16_t valcheminx() const;
     std::int16_t valcheminy() const;
     std::int16_t valducheminx(const char* path);
@@ -68,10 +73,13 @@ public:
 
 // Canonical full-form names of points, cells and edges. The name may be the target's own text.
 // They parse through the scratch path topochemin, one per thread, and are not reentrant.
+// The std::string forms reuse the target's room from call to call, for the topology's loops.
 void chemieuxcase(char mode, gstring& target, const char* name);
 void chemieuxcasedec(gstring& target, const char* name);
+void chemieuxcasedec(std::string& target, const std::string& name);
 void chemieuxseg(char mode, gstring& target, const char* name);
 void chemieuxsegdec(gstring& target, const char* name);
+void chemieuxsegdec(std::string& target, const std::string& name);
 void normafincase(gstring& target, const char* name);
 void normafinseg(gstring& target, const char* name);
 

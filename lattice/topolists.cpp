@@ -1,38 +1,30 @@
 #include "lattice/topology.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace {
-// Calls f for each comma item of a text.
-template <typename F> void foritems(const gstring &text, F f) {
-    gstring rest(text), item;
-    while (rest.notempty()) {
-        item.depilefrom(rest);
-        f(item.adr());
-    }
-}
-} // namespace
+#include "foundation/textfold.h"
 
 void topocompletecases(lichati &cells, const lichati &hexagons) {
-    gstring six;
+    std::vector<std::string> six;
     for (const lichati::lxnoeud *h = hexagons.head; h; h = h->next) {
         topocasespotcethexa(six, h->text.adr());
-        foritems(six, [&](const char *cell) {
-            if (cells.trouvexact(cell) == 0)
-                cells.padd(cell);
-        });
+        for (const std::string &cell : six)
+            if (cells.trouvexact(cell.c_str()) == 0)
+                cells.padd(cell.c_str());
     }
     cells.trikilldoubles();
 }
 
 void topocalculipoint(lichati &points, const lichati &cells) {
-    gstring three;
+    std::vector<std::string> three;
     points.clear();
     for (const lichati::lxnoeud *c = cells.head; c; c = c->next) {
         topogivetroispointscase(three, c->text.adr());
-        foritems(three, [&](const char *point) { points.padd(point); });
+        for (const std::string &point : three)
+            points.padd(point.c_str());
     }
     points.trikilldoubles();
 }
@@ -40,6 +32,10 @@ void topocalculipoint(lichati &points, const lichati &cells) {
 void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &cells) {
     lichati points;
     topocalculipoint(points, cells);
+    topoajoutcompartiels(complete, partial, cells, points);
+}
+
+void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &cells, const lichati &points) {
     partial.clear();
     for (const lichati::lxnoeud *p = points.head; p; p = p->next) {
         const std::int16_t n = nbrecasesreelleshexa(p->text.adr(), cells);
@@ -53,33 +49,57 @@ void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &ce
     partial.trikilldoubles();
 }
 
+namespace {
+// Folded-equal names have the same length; names of the lattice that differ mostly differ near
+// their end, so they are compared from there.
+bool memenom(const char *a, std::size_t n, const std::string &b) {
+    if (n != b.size())
+        return false;
+    for (std::size_t i = n; i-- > 0;) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y && foldbyte(x) != foldbyte(y))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati &hexagons,
                        const lichati &partial) {
-    gstring corners, six, entry, line;
+    std::vector<std::string> corners, six;
     // A hexagon is met from each of its cells: its six cells are worked out once.
     std::unordered_map<std::string, std::vector<std::string>> sixes;
+    // Each neighbour once (folded), in the order met.
+    std::vector<const std::string *> found;
+    std::string line;
     neighbours.clear();
     for (const lichati::lxnoeud *c = cells.head; c; c = c->next) {
         const char *cell = c->text.adr();
-        lichati found;
+        const std::size_t length = std::strlen(cell);
+        found.clear();
         topogivetroispointscase(corners, cell);
-        foritems(corners, [&](const char *corner) {
-            if (hexagons.trouvexact(corner) == 0 && partial.trouvexact(corner) == 0)
-                return;
+        for (const std::string &corner : corners) {
+            if (hexagons.trouvexact(corner.c_str()) == 0 && partial.trouvexact(corner.c_str()) == 0)
+                continue;
             const auto cached = sixes.try_emplace(corner);
             std::vector<std::string> &others = cached.first->second;
-            if (cached.second) {
-                topocasespotcethexa(six, corner);
-                foritems(six, [&](const char *other) { others.emplace_back(other); });
+            if (cached.second)
+                topocasespotcethexa(others, corner.c_str());
+            for (const std::string &other : others) {
+                if (memenom(cell, length, other) || cells.trouvexact(other.c_str()) == 0)
+                    continue;
+                bool met = false;
+                for (const std::string *f : found)
+                    met = met || memenom(f->c_str(), f->size(), other);
+                if (!met)
+                    found.push_back(&other);
             }
-            for (const std::string &other : others)
-                if (!c->text.uqual(other.c_str()) && cells.trouvexact(other.c_str()) > 0)
-                    found.paddone(other.c_str());
-        });
-        if (found.isempty())
+        }
+        if (found.empty())
             continue;
-        found.movetogstring(entry);
-        line.set(cell, ",", entry.adr());
-        neighbours.padd(line.adr());
+        line.assign(cell).append(1, ',');
+        for (const std::string *f : found)
+            line.append(*f).append(1, ',');
+        neighbours.padd(line.c_str());
     }
 }

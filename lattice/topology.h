@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "foundation/gstring.h"
 #include "foundation/lichati.h"
@@ -27,10 +29,13 @@ void globinittikotopo();
 // Relations of one name.
 // The six cells of the hexagon around the centre, in sector order AB..FA.
 void topocasespotcethexa(gstring &target, const char *centre);
+// The same names one entry each; the table's room is reused from call to call.
+void topocasespotcethexa(std::vector<std::string> &six, const char *centre);
 // How many of those six cells are in the list.
 std::int16_t nbrecasesreelleshexa(const char *centre, const lichati &cells);
 // The three corners of the cell: P, P+A and P+B (":AB") or P+F (":AF").
 void topogivetroispointscase(gstring &target, const char *cell);
+void topogivetroispointscase(std::vector<std::string> &three, const char *cell);
 // The three cells sharing an edge with the cell.
 void topogivetroisvoisicase(gstring &target, const char *cell);
 // The path's step counts, as written, summed over the letters.
@@ -41,6 +46,8 @@ std::int16_t topodistanseg(const char *path, const char *letters);
 void topocompletecases(lichati &cells, const lichati &hexagons);
 // Points with six cells join the complete list; those with 3 to 5 replace the partial list.
 void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &cells);
+// The same from the cells' points, as topocalculipoint lists them.
+void topoajoutcompartiels(lichati &complete, lichati &partial, const lichati &cells, const lichati &points);
 // Every corner of every cell, sorted.
 void topocalculipoint(lichati &points, const lichati &cells);
 // Per cell with any: "cell,neighbour,...," with the cells sharing a complete or partial hexagon corner.

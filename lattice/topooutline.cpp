@@ -4,37 +4,36 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/commaitems.h"
 #include "foundation/textfold.h"
 #include "lattice/clatichemin.h"
 #include "lattice/topology.h"
 
 namespace {
 // Index 0..2 of an edge's direction letter A, B or C; -1 for anything else.
-int letterof(const gstring &edge) {
-    const std::int16_t n = edge.len();
-    const char c = n > 0 ? edge.adr()[n - 1] : 0;
+int letterof(const std::string &edge) {
+    const char c = edge.empty() ? 0 : edge.back();
     return (c >= 'A' && c <= 'C') ? c - 'A' : -1;
 }
 
 // Each centre's relative edges, normalised, into the list of their letter, then each list sorted.
 // Appending and sorting once gives what inserting in order would: equal names are equal bytes.
 void spread(const lichati &hexagons, const gstring &relative, lichati *lists, bool once) {
-    gstring rest, item, edge;
+    std::string edge;
     for (const lichati::lxnoeud *h = hexagons.head; h; h = h->next) {
-        rest = relative;
-        while (rest.notempty()) {
-            item.depilefrom(rest);
-            edge.set(h->text.adr(), item.adr());
-            chemieuxsegdec(edge, edge.adr());
+        chaqueitem(relative.adr(), [&](const char *item) {
+            edge.assign(h->text.adr()).append(item);
+            edge.resize(std::min<std::size_t>(edge.size(), gstring::maxlen));
+            chemieuxsegdec(edge, edge);
             const int letter = letterof(edge);
             if (letter < 0)
-                continue;
+                return;
             if (once) {
-                lists[letter].paddone(edge.adr());
+                lists[letter].paddone(edge.c_str());
             } else {
-                lists[letter].padd(edge.adr());
+                lists[letter].padd(edge.c_str());
             }
-        }
+        });
     }
     for (int letter = 0; letter < 3; ++letter)
         lists[letter].trialpha();
@@ -94,13 +93,14 @@ void topocombinetop(lichati &edges) {
     constexpr std::size_t none = static_cast<std::size_t>(-1);
     std::vector<std::size_t> next(n, none);
     std::vector<bool> continues(n, false);
-    gstring start, end;
+    std::string start;
+    char end[clatichemin::fullroom + 1];
     for (std::size_t k = 0; k < n; ++k) {
-        start.set(runs[k]);
-        start.replaceone(":", "");
-        topochemin.setchemin(start.adr());
-        topochemin.givedecompacte(end);
-        const auto found = bystart.find(startkey(end.adr()));
+        start.assign(runs[k]);
+        start.erase(std::min(start.find(':'), start.size()), 1);
+        topochemin.setchemin(start.c_str());
+        topochemin.ecritdecompacte(end);
+        const auto found = bystart.find(startkey(end));
         if (found != bystart.end() && found->second != k) {
             next[k] = found->second;
             continues[found->second] = true;
