@@ -10,13 +10,32 @@
 
 namespace {
 
+// Eight bytes folded at once: the high bit of a byte's low seven bits plus an offset tells
+// whether it is at least 'a', or more than 'z', without a carry into the next byte.
+std::uint64_t foldword(std::uint64_t x) {
+    constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+    const std::uint64_t low = x & ~high;
+    const std::uint64_t fromA = low + ones * (0x80 - 'a');
+    const std::uint64_t pastz = low + ones * (0x80 - 'z' - 1);
+    return x ^ ((fromA & ~pastz & ~x & high) >> 2);
+}
+
+// Any hash of the folded text does: the positions found do not depend on it.
 std::uint32_t foldhash(const char* t) {
-    std::uint32_t h = 2166136261u;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t ? t : ""); *p; ++p) {
-        h ^= foldbyte(*p);
-        h *= 16777619u;
+    const std::size_t n = std::strlen(t ? t : "");
+    std::uint64_t h = n;
+    for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t w = 0;
+        if (n - i >= 8) {
+            std::memcpy(&w, t + i, 8);
+        } else {
+            for (std::size_t k = i; k < n; ++k) w = w << 8 | static_cast<unsigned char>(t[k]);
+        }
+        h = (h ^ foldword(w)) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 32;
     }
-    return h;
+    h *= 0xBF58476D1CE4E5B9u;
+    return static_cast<std::uint32_t>(h ^ (h >> 31));
 }
 
 } // namespace
@@ -50,7 +69,12 @@ void lichati::clear() {
 void lichati::changed() {
     indexed = false;
     nodes.clear();
+    dropbuckets();
+}
+
+void lichati::dropbuckets() const {
     buckets.clear();
+    hashes.clear();
 }
 
 // Takes a chain of nodes as the whole content, counting it and finding its end.
@@ -70,7 +94,7 @@ void lichati::buildindex() const {
     nodes.reserve(static_cast<std::size_t>(count));
     for (lxnoeud* p = head; p; p = p->next) nodes.push_back(p);
     indexed = true;
-    buckets.clear();
+    dropbuckets();
 }
 
 // The hash is sized for twice the entries and filled from the node table.
@@ -78,20 +102,24 @@ void lichati::rehash() const {
     std::size_t size = 16;
     while (size < 2 * nodes.size()) size *= 2;
     buckets.assign(size, 0);
+    for (std::size_t k = hashes.size(); k < nodes.size(); ++k)
+        hashes.push_back(foldhash(nodes[k]->text.adr()));
     for (std::size_t k = 1; k <= nodes.size(); ++k) hashinsert(static_cast<std::int16_t>(k));
 }
 
 // Keeps the earlier position when a folded-equal text is already there.
 void lichati::hashinsert(std::int16_t k) const {
     const std::size_t mask = buckets.size() - 1;
+    const std::uint32_t h = hashes[static_cast<std::size_t>(k - 1)];
     const char* t = nodes[static_cast<std::size_t>(k - 1)]->text.adr();
-    for (std::size_t i = foldhash(t) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         const std::int16_t at = buckets[i];
         if (at == 0) {
             buckets[i] = k;
             return;
         }
-        if (foldequal(nodes[static_cast<std::size_t>(at - 1)]->text.adr(), t)) return;
+        const std::size_t j = static_cast<std::size_t>(at - 1);
+        if (hashes[j] == h && foldequal(nodes[j]->text.adr(), t)) return;
     }
 }
 
@@ -99,6 +127,7 @@ void lichati::indexlast() const {
     if (!indexed) return;
     nodes.push_back(last);
     if (buckets.empty()) return;
+    hashes.push_back(foldhash(last->text.adr()));
     if (2 * nodes.size() > buckets.size()) {
         rehash();
     } else {
@@ -177,9 +206,12 @@ std::int16_t lichati::trouvexact(const char* t) const {
     if (!indexed) buildindex();
     if (buckets.empty()) rehash();
     const std::size_t mask = buckets.size() - 1;
-    for (std::size_t i = foldhash(t) & mask;; i = (i + 1) & mask) {
+    const std::uint32_t h = foldhash(t);
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         const std::int16_t at = buckets[i];
-        if (at == 0 || foldequal(nodes[static_cast<std::size_t>(at - 1)]->text.adr(), t)) return at;
+        if (at == 0) return 0;
+        const std::size_t j = static_cast<std::size_t>(at - 1);
+        if (hashes[j] == h && foldequal(nodes[j]->text.adr(), t)) return at;
     }
 }
 
@@ -227,26 +259,32 @@ void lichati::kill(std::int16_t k) {
 void lichati::modif(std::int16_t k, const char* t) {
     if (lxnoeud* p = node(k)) {
         p->text.set(t);
-        buckets.clear();
+        dropbuckets();
     }
 }
 
-// Stable, so folded-equal entries keep their order; a chain already in order is left as it is.
+// Stable, so folded-equal entries keep their order. The entries already in order from the head
+// on are left as they are and the rest, sorted, is merged into them: what sorting them all gives.
 void lichati::trialpha() {
     if (count < 2) return;
-    bool inorder = true;
-    for (const lxnoeud* p = head; p->next && inorder; p = p->next)
-        inorder = foldcompare(p->next->text.adr(), p->text.adr()) >= 0;
-    if (inorder) return;
-    std::vector<lxnoeud*> order;
+    std::size_t inorder = 1;
+    for (const lxnoeud* p = head; p->next; p = p->next, ++inorder)
+        if (foldcompare(p->next->text.adr(), p->text.adr()) < 0) break;
+    if (inorder == static_cast<std::size_t>(count)) return;
+    struct entree {
+        const char* text;
+        lxnoeud* node;
+    };
+    std::vector<entree> order;
     order.reserve(static_cast<std::size_t>(count));
-    for (lxnoeud* p = head; p; p = p->next) order.push_back(p);
-    std::stable_sort(order.begin(), order.end(), [](const lxnoeud* a, const lxnoeud* b) {
-        return foldcompare(a->text.adr(), b->text.adr()) < 0;
-    });
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) order[k]->next = order[k + 1];
-    order.back()->next = nullptr;
-    relink(order.front());
+    for (lxnoeud* p = head; p; p = p->next) order.push_back({p->text.adr(), p});
+    const auto before = [](const entree& a, const entree& b) { return foldcompare(a.text, b.text) < 0; };
+    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(inorder);
+    std::stable_sort(middle, order.end(), before);
+    std::inplace_merge(order.begin(), middle, order.end(), before);
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) order[k].node->next = order[k + 1].node;
+    order.back().node->next = nullptr;
+    relink(order.front().node);
 }
 
 void lichati::trikilldoubles() {

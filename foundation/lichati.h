@@ -83,6 +83,9 @@ private:
     mutable std::vector<lxnoeud*> nodes;
     // Open addressing over positions (0 = empty slot): the first position of each folded text.
     mutable std::vector<std::int16_t> buckets;
+    // The folded hash of entry k at hashes[k - 1], kept with the buckets: a search compares
+    // texts only where the hashes agree, and a rehash reads them rather than hashing again.
+    mutable std::vector<std::uint32_t> hashes;
     mutable bool indexed = false;
 
     lxnoeud* node(std::int16_t k) const;
@@ -95,4 +98,5 @@ private:
     void rehash() const;
     void indexlast() const;
     void hashinsert(std::int16_t k) const;
+    void dropbuckets() const;
 };

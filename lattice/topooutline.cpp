@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,14 +40,13 @@ void spread(const lichati &hexagons, const gstring &relative, lichati *lists, bo
         lists[letter].trialpha();
 }
 
-// The name up to its first ":", leading blanks skipped, folded: the key a run is found by.
-std::string startkey(const char *name) {
+// The name up to its first ":", leading blanks skipped, folded, after the key: what a run is
+// found by.
+void addstartkey(std::string &key, const char *name) {
     while (*name == ' ')
         ++name;
-    std::string key;
     for (; *name && *name != ':'; ++name)
         key += static_cast<char>(foldbyte(static_cast<unsigned char>(*name)));
-    return key;
 }
 } // namespace
 
@@ -84,23 +84,34 @@ void topocombinetop(lichati &edges) {
     edges.trikilldoubles();
     const std::size_t n = static_cast<std::size_t>(edges.effectif());
     std::vector<const char *> runs;
-    std::unordered_map<std::string, std::size_t> bystart;
+    // The keys end to end in one text, found through views of it once it is whole.
+    std::string keys;
+    std::vector<std::size_t> keyends(n + 1, 0);
     for (const lichati::lxnoeud *p = edges.head; p; p = p->next) {
         if (std::strchr(p->text.adr(), ':'))
-            bystart.emplace(startkey(p->text.adr()), runs.size());
+            addstartkey(keys, p->text.adr());
         runs.push_back(p->text.adr());
+        keyends[runs.size()] = keys.size();
+    }
+    std::unordered_map<std::string_view, std::size_t> bystart;
+    bystart.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::strchr(runs[k], ':'))
+            bystart.emplace(std::string_view(keys).substr(keyends[k], keyends[k + 1] - keyends[k]), k);
     }
     constexpr std::size_t none = static_cast<std::size_t>(-1);
     std::vector<std::size_t> next(n, none);
     std::vector<bool> continues(n, false);
-    std::string start;
+    std::string start, key;
     char end[clatichemin::fullroom + 1];
     for (std::size_t k = 0; k < n; ++k) {
         start.assign(runs[k]);
         start.erase(std::min(start.find(':'), start.size()), 1);
         topochemin.setchemin(start.c_str());
         topochemin.ecritdecompacte(end);
-        const auto found = bystart.find(startkey(end));
+        key.clear();
+        addstartkey(key, end);
+        const auto found = bystart.find(key);
         if (found != bystart.end() && found->second != k) {
             next[k] = found->second;
             continues[found->second] = true;

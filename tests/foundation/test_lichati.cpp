@@ -54,6 +54,10 @@ TEST(Lichati, TrialphaKeepsTwinsInOrderAndTrikilldoublesKeepsTheFirst) {
     EXPECT_EQ(entries(c), (V{"a", "b", "usr=a", "USR=A", "Usr=a", "x", "X"}));
     c.trialpha();
     EXPECT_EQ(entries(c), (V{"a", "b", "usr=a", "USR=A", "Usr=a", "x", "X"}));
+    // In order up to "c", then twins of earlier entries: they go after them.
+    lichati e = chain({"a", "b", "B", "c", "A", "b", "a"});
+    e.trialpha();
+    EXPECT_EQ(entries(e), (V{"a", "A", "a", "b", "B", "b", "c"}));
     lichati d = chain({"x", "X", "x", "b"});
     d.trikilldoubles();
     EXPECT_EQ(entries(d), (V{"b", "x"}));
@@ -125,6 +129,13 @@ TEST(Lichati, SearchesAreFolded) {
     EXPECT_EQ(c.trouvedeb("top=12"), 0);
     c.paddone("C:ab");
     EXPECT_EQ(c.effectif(), 3);
+    // Long texts are hashed eight bytes at a time: only a..z fold, in every place of a word.
+    lichati l = chain({"Qwertyuiop[]asdfghjkl;'zxcvbnm,./\xe9@`", "AAAAAAAAAAAAAAAAB:AF"});
+    EXPECT_EQ(l.trouvexact("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,./\xe9@`"), 1);
+    EXPECT_EQ(l.trouvexact("qwertyuiop{}asdfghjkl;'zxcvbnm,./\xe9@`"), 0);
+    EXPECT_EQ(l.trouvexact("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,./\xc9@`"), 0);
+    EXPECT_EQ(l.trouvexact("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,./\xe9`@"), 0);
+    EXPECT_EQ(l.trouvexact("aaaaaaaaaaaaaaaab:af"), 2);
 }
 
 TEST(Lichati, MovesBetweenChainsAndToText) {
