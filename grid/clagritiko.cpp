@@ -15,6 +15,7 @@ void clagritiko::clear(char mode) {
         tabcasesfaite = tabhexasfaite = coordfaites = false;
         tabvoisinsfaite = tabvoisinsremplie = false;
         avaldonnees = valplacees = false;
+        crowdingfait = false;
         niveaunominal = 6;
         niveaueffectif = 6;
     } else if (mode == 'N') {
@@ -51,6 +52,7 @@ void clagritiko::vidertoutsauflitiko() {
 void clagritiko::videlitikototale() {
     vidertoutsauflitiko();
     lichemhexas.clear();
+    crowdingfait = false;
     nbhexas = 0;
     nbhexacomplets = 0;
 }

@@ -98,6 +98,9 @@ class clagritiko : public clatichemin {
     bool tabvoisinsremplie = false;
     bool avaldonnees = false;
     bool valplacees = false;
+    // The crowding value of the hexagon list, worked out once for all the levels of a load.
+    bool crowdingfait = false;
+    std::int16_t crowding = 0;
 
     clagritiko();
     ~clagritiko();

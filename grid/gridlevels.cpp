@@ -92,7 +92,11 @@ bool clagritiko::yaniveausept() {
 }
 
 void clagritiko::declassecalc() {
-    declassement = valeurdeclasst(lichemhexas);
+    if (!crowdingfait) {
+        crowding = valeurdeclasst(lichemhexas);
+        crowdingfait = true;
+    }
+    declassement = crowding;
 }
 
 void clagritiko::libniveaubis(gstring &out, std::int16_t selector, const char *) const {

@@ -11,6 +11,7 @@ void clagritiko::fautbasexhaustive() {
     nbpoints = lipoints.effectif();
     pointsfaits = true;
     topoajoutcompartiels(lichemhexas, lichemhexapart, lichemcases, lipoints);
+    crowdingfait = false;
     nbhexacomplets = lichemhexas.effectif();
     nbhexapartiels = lichemhexapart.effectif();
     nbhexas = static_cast<std::int16_t>(nbhexacomplets + nbhexapartiels);

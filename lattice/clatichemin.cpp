@@ -56,8 +56,13 @@ void clatichemin::setchemin(const char *path) {
     for (const char *p = path ? path : ""; *p; ++p) {
         const int direction = directionof(*p);
         if (direction >= 0) {
+            // A run of one letter counts at once: the sum stops at the same bound.
+            const char *last = p;
+            while (last[1] == *p)
+                ++last;
             current = direction;
-            addsteps(counts[current], 1);
+            addsteps(counts[current], static_cast<std::int32_t>(last - p + 1));
+            p = last;
         } else if (*p >= '1' && *p <= '9') {
             // A count digit with no letter before it has no direction to count for.
             if (current >= 0)

@@ -66,9 +66,10 @@ bool memenom(const char *a, std::size_t n, const std::string &b) {
 
 void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati &hexagons,
                        const lichati &partial) {
+    // Each corner is met from several cells: the cells of the grid around it (none when it is no
+    // hexagon, complete or partial) are worked out once.
+    std::unordered_map<std::string, std::vector<std::string>> coins;
     std::vector<std::string> corners, six;
-    // A hexagon is met from each of its cells: its six cells are worked out once.
-    std::unordered_map<std::string, std::vector<std::string>> sixes;
     // Each neighbour once (folded), in the order met.
     std::vector<const std::string *> found;
     std::string line;
@@ -79,14 +80,17 @@ void toponouvoisidouze(lichati &neighbours, const lichati &cells, const lichati 
         found.clear();
         topogivetroispointscase(corners, cell);
         for (const std::string &corner : corners) {
-            if (hexagons.trouvexact(corner.c_str()) == 0 && partial.trouvexact(corner.c_str()) == 0)
-                continue;
-            const auto cached = sixes.try_emplace(corner);
-            std::vector<std::string> &others = cached.first->second;
-            if (cached.second)
-                topocasespotcethexa(others, corner.c_str());
-            for (const std::string &other : others) {
-                if (memenom(cell, length, other) || cells.trouvexact(other.c_str()) == 0)
+            const auto cached = coins.try_emplace(corner);
+            std::vector<std::string> &around = cached.first->second;
+            if (cached.second &&
+                (hexagons.trouvexact(corner.c_str()) > 0 || partial.trouvexact(corner.c_str()) > 0)) {
+                topocasespotcethexa(six, corner.c_str());
+                for (const std::string &other : six)
+                    if (cells.trouvexact(other.c_str()) > 0)
+                        around.push_back(other);
+            }
+            for (const std::string &other : around) {
+                if (memenom(cell, length, other))
                     continue;
                 bool met = false;
                 for (const std::string *f : found)
