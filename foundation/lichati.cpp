@@ -219,10 +219,12 @@ std::int16_t lichati::trouvedeb(const char* t) const {
     const char* wanted = t ? t : "";
     const std::size_t n = std::strlen(wanted);
     std::int16_t k = 1;
+    // The wanted text holds no NUL byte, so an entry shorter than it differs at its own NUL at the
+    // latest, where the comparison stops.
     for (const lxnoeud* p = head; p; p = p->next, ++k) {
         const char* e = p->text.adr();
         while (*e == ' ') ++e;
-        if (std::strlen(e) >= n && foldequaln(e, wanted, static_cast<int>(n))) return k;
+        if (foldequaln(e, wanted, static_cast<int>(n))) return k;
     }
     return 0;
 }

@@ -8,5 +8,6 @@ inline unsigned char foldbyte(unsigned char c) { return (c >= 'a' && c <= 'z') ?
 bool foldequal(const char* a, const char* b);
 // Negative, zero or positive as a sorts before, with or after b; a prefix sorts first.
 int foldcompare(const char* a, const char* b);
-// The first n bytes of a and b are folded-equal (both must hold at least n bytes).
+// The first n bytes of a and b are folded-equal. Bytes are read up to the first difference only,
+// so one text may be shorter than n when the other has no NUL byte in its first n.
 bool foldequaln(const char* a, const char* b, int n);
