@@ -5,18 +5,9 @@
 #include "solver/raisonneur.h"
 #include "solver/recherche.h"
 #include "solver/recherchesat.h"
+#include "solver/solutions.h"
 
 namespace {
-
-// Each question goes to both searches for a short turn, the one likelier to settle it first, then
-// to the learning search for as long as the answer takes: both settle every question, so the
-// answer is the same whichever does. The depth-first search, with its propagation over whole
-// hexagons, finds a first solution at once where that propagation leaves little to choose, and
-// seldom later; the learning search, which keeps what it learnt from one question to the next, is
-// the quicker to prove a value forced or to find a solution near a known one, and never runs for
-// minutes into a corner of a large open grid as the depth-first one can. Turns are counted in
-// choices or failures, never in time, so that every machine answers the same way.
-constexpr long premiertour = 1000;
 
 // A puzzle with several solutions mostly has one close to any other: a short search for a
 // solution unlike the one known, once it is known, spares such a puzzle the whole solve that
@@ -24,16 +15,6 @@ constexpr long premiertour = 1000;
 constexpr long echecsrapides = 100;
 
 } // namespace
-
-// Whether a short search finds a solution that differs from the known one. A search of its own:
-// the solution it rules out stays ruled out.
-bool raisonneur::autresolutionproche() {
-    recherchesat autre(liens);
-    autre.depart(domaine);
-    autre.exclut(solution);
-    autre.question(0, 0, &solution);
-    return autre.poursuit(echecsrapides) == recherchesat::verdict::solution;
-}
 
 void raisonneur::essai(std::vector<etape> &found) {
     // Candidates only ever lose values that no solution holds: they have the solutions of the
@@ -44,25 +25,12 @@ void raisonneur::essai(std::vector<etape> &found) {
     } else {
         apprentie->restreint(domaine);
     }
-    recherche profondeur(liens);
 
     // One solution, found once: every later position still holds it, as steps are sound.
     if (solutions < 0) {
-        bool abandon = false;
-        if (!profondeur.depart(valeur)) {
-            solutions = 0;
-        } else if (profondeur.premiere(solution, nullptr, premiertour, &abandon)) {
-            solutions = 1;
-        } else if (!abandon) {
-            solutions = 0;
-        } else {
-            apprentie->question(0, 0);
-            const bool trouvee = apprentie->poursuit() == recherchesat::verdict::solution;
-            if (trouvee)
-                solution = apprentie->solution();
-            solutions = trouvee ? 1 : 0;
-        }
-        if (solutions == 1 && autresolutionproche())
+        solutions = premieresolution(liens, valeur, domaine, apprentie.get(), solution) ? 1 : 0;
+        if (solutions == 1 &&
+            autresolution(liens, domaine, solution, echecsrapides) == recherchesat::verdict::solution)
             solutions = 2;
     }
     if (solutions != 1)
@@ -76,6 +44,7 @@ void raisonneur::essai(std::vector<etape> &found) {
 
     // A solution where the cell holds another value, searched from the one known: none, and the
     // cell's value is forced; one, and the puzzle has several.
+    recherche profondeur(liens);
     apprentie->question(choix, bitde(solution[choix]), &solution);
     recherchesat::verdict v = apprentie->poursuit(premiertour);
     int autre = v == recherchesat::verdict::inconnu ? -1 : v == recherchesat::verdict::solution ? 1 : 0;

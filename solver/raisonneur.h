@@ -113,7 +113,6 @@ class raisonneur {
     void recouvrements(std::vector<etape> &found);
     void chaines(std::vector<etape> &found);
     void essai(std::vector<etape> &found);
-    bool autresolutionproche();
     void scanne(echelon rung, std::vector<etape> &found);
 
     // The supposition that cell holds v, followed by singles and hidden singles for at most

@@ -351,8 +351,10 @@ bool recherche::autre() {
     return false;
 }
 
-bool recherche::seule(const std::vector<std::int16_t> &known) {
+bool recherche::seule(const std::vector<std::int16_t> &known, long total, bool *abandon) {
     suit(known);
+    if (abandon != nullptr)
+        *abandon = false;
     // The open cell with the fewest candidates first, with a budget that doubles at each search
     // that runs out and starts small again once a cell is settled: a settled cell keeps its value
     // and shortens the searches around it. The budget grows past any search, so every cell ends
@@ -381,13 +383,22 @@ bool recherche::seule(const std::vector<std::int16_t> &known) {
         }
         const auto cell = static_cast<std::int16_t>(i);
         const std::uint8_t sien = bitde(known[i]);
-        borne = budget < (1L << 40);
-        reste = budget;
+        borne = total > 0 || budget < (1L << 40);
+        reste = total > 0 ? std::min(budget, total) : budget;
+        const long accorde = reste;
         const repere r = marque();
         const bool differe = restreint(cell, static_cast<std::uint8_t>(~sien)) && autre();
         revient(r);
         if (differe)
             return false;
+        if (total > 0) {
+            total -= std::min(accorde, accorde - reste);
+            if (epuise() && total <= 0) {
+                if (abandon != nullptr)
+                    *abandon = true;
+                return false;
+            }
+        }
         if (epuise()) {
             remis[i] = true;
             budget *= 2;

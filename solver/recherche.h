@@ -31,7 +31,9 @@ class recherche {
 
     // Whether known, a solution of the start, is its only one: open cells are asked one at a time
     // for a solution where they differ from known; a cell where none exists keeps known's value.
-    bool seule(const std::vector<std::int16_t> &known);
+    // Within total choices (0: no end): false when they run out before that is settled too (then
+    // *abandon, when given, is true).
+    bool seule(const std::vector<std::int16_t> &known, long total = 0, bool *abandon = nullptr);
 
     // Whether known stays the only solution with cell's value taken away, the start being the
     // givens without it and known their only solution with it: true only when no solution
