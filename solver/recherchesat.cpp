@@ -83,6 +83,7 @@ void recherchesat::pose(litteral l, std::int32_t why) {
     --ouvertes[cell];
     if ((l & 1) == 0) {
         tenue[cell] = 1;
+        ++tenues;
         derniere[cell] = static_cast<std::int8_t>(x % 6 + 1);
     }
     range(cell);
@@ -301,6 +302,7 @@ void recherchesat::revient(std::int32_t niveauvise) {
         ++ouvertes[cell];
         if ((l & 1) == 0) {
             tenue[cell] = 0;
+            --tenues;
             actives.ajoute(static_cast<std::int32_t>(cell));
         }
         range(cell);
@@ -351,9 +353,10 @@ std::int32_t recherchesat::caseachoisir() {
     return actives.estvide() ? -1 : actives.sommet();
 }
 
-// The choice: in caseachoisir()'s cell, the guide's value, else the value it held last, else the
-// one its class's cells around it hold most, else its value in the filling of period 3 of the
-// givens, else the value most met in failures. -1 when every cell holds a value.
+// The choice: in caseachoisir()'s cell, the guide's value, else the value it held in the fullest
+// position met, else the value it held last, else the one its class's cells around it hold most,
+// else its value in the filling of period 3 of the givens, else the value most met in failures.
+// -1 when every cell holds a value.
 recherchesat::litteral recherchesat::choisit() {
     const std::int32_t cell = caseachoisir();
     if (cell < 0)
@@ -365,6 +368,9 @@ recherchesat::litteral recherchesat::choisit() {
         if (v >= 1 && v <= 6 && valeur[static_cast<std::size_t>(base + v - 1)] == 0)
             return 2 * (base + v - 1);
     }
+    // The value it held when the search came nearest a solution: the cells filled then agreed.
+    if (const std::int32_t v = cible[at]; v >= 1 && valeur[static_cast<std::size_t>(base + v - 1)] == 0)
+        return 2 * (base + v - 1);
     // The value it held last, as the search's latest attempt at this part of the grid left it.
     if (const std::int32_t v = derniere[at]; v >= 1 && valeur[static_cast<std::size_t>(base + v - 1)] == 0)
         return 2 * (base + v - 1);
@@ -418,6 +424,9 @@ void recherchesat::depart(const std::vector<std::uint8_t> &domaines,
     ouvertes.assign(cellules + 1, 6);
     tenue.assign(cellules + 1, 0);
     derniere.assign(cellules + 1, 0);
+    cible.assign(cellules + 1, 0);
+    tenues = 0;
+    plustenues = 0;
     seau.assign(cellules + 1, -1);
     tetes.fill(-1);
     suivante.assign(cellules + 1, -1);
@@ -576,6 +585,11 @@ recherchesat::verdict recherchesat::poursuit(long plusechecs) {
                 contradictoire = true;
                 fin = verdict::aucune;
                 break;
+            }
+            if (tenues > plustenues) {
+                plustenues = tenues;
+                for (std::size_t c = 1; c <= cellules; ++c)
+                    cible[c] = tenue[c] != 0 ? derniere[c] : 0;
             }
             const std::int32_t retour = analyse();
             revient(retour);

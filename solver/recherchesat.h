@@ -14,9 +14,9 @@
 // once rather than every choice made since being tried again. A choice goes to the open cell with
 // the fewest values left when any solution is sought, to the one most met in recent failures when
 // a cell is asked about (see caseachoisir); its value is the guide's when there is one, else the
-// one it held last, else the value that the cells of its class around it hold, else its value in
-// the filling of period 3 that agrees with the most givens (so that an open shape fills without a
-// failure). The search starts
+// one it held when the most cells held one at a failure, else the one it held last, else the value
+// that the cells of its class around it hold, else its value in the filling of period 3 that
+// agrees with the most givens (so that an open shape fills without a failure). The search starts
 // again after a Luby sequence of failures, keeping what it learnt.
 class recherchesat {
   public:
@@ -88,6 +88,11 @@ class recherchesat {
     std::vector<std::int8_t> ouvertes;
     std::vector<std::uint8_t> tenue;
     std::vector<std::int8_t> derniere; // by cell: the value it held last, 0 before any
+    // By cell: its value in the position where the most cells held one when a failure came, 0
+    // when it held none there.
+    std::vector<std::int8_t> cible;
+    std::size_t tenues = 0;     // cells holding a value
+    std::size_t plustenues = 0; // the most that held one at a failure
     std::vector<std::int32_t> seau;
     std::array<std::int32_t, 7> tetes{};
     std::vector<std::int32_t> suivante;
