@@ -40,11 +40,7 @@ class connaissance {
         const auto found = niveaux.find(page.niveaucalcule);
         if (found != niveaux.end())
             return found->second;
-        std::vector<std::int16_t> values(static_cast<std::size_t>(page.nbcases) + 1, 0);
-        for (std::int16_t i = 1; i <= page.nbcases; ++i)
-            if (page.casestfixe(i))
-                values[static_cast<std::size_t>(i)] = page.getcaseval(i);
-        bilan b = resousposition(*liens, values);
+        bilan b = resousposition(*liens, valeursdonnees(page));
         b.etapes.clear();
         if (b.fin != issue::resolue)
             b.valeurs.clear();

@@ -28,7 +28,7 @@ void raisonneur::essai(std::vector<etape> &found) {
 
     // One solution, found once: every later position still holds it, as steps are sound.
     if (solutions < 0) {
-        solutions = premieresolution(liens, valeur, domaine, apprentie.get(), solution) ? 1 : 0;
+        solutions = premieresolution(liens, valeur, apprentie.get(), solution) ? 1 : 0;
         if (solutions == 1 &&
             autresolution(liens, domaine, solution, echecsrapides) == recherchesat::verdict::solution)
             solutions = 2;

@@ -11,6 +11,9 @@
 // The player's marks play no part.
 std::vector<std::int16_t> valeursdescases(const clagritiko &grid);
 
+// The values of a grid's givens (index 1..cells, 0 for any other cell): the puzzle itself.
+std::vector<std::int16_t> valeursdonnees(const clagritiko &grid);
+
 // A position solved through to its end.
 struct bilan {
     issue fin = issue::aucune;

@@ -2,10 +2,18 @@
 
 #include <optional>
 
+#include "solver/bits.h"
 #include "solver/recherche.h"
 
-bool premieresolution(const liensgrille &links, const std::vector<std::int16_t> &values,
-                      const std::vector<std::uint8_t> &domaines, recherchesat *apprentie,
+std::vector<std::uint8_t> domainesdesvaleurs(const std::vector<std::int16_t> &values) {
+    std::vector<std::uint8_t> domaines(values.size(), 63);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] >= 1 && values[i] <= 6)
+            domaines[i] = bitde(values[i]);
+    return domaines;
+}
+
+bool premieresolution(const liensgrille &links, const std::vector<std::int16_t> &values, recherchesat *apprentie,
                       std::vector<std::int16_t> &solution) {
     recherche profondeur(links);
     if (!profondeur.depart(values))
@@ -18,7 +26,7 @@ bool premieresolution(const liensgrille &links, const std::vector<std::int16_t> 
     std::optional<recherchesat> propre;
     if (apprentie == nullptr) {
         apprentie = &propre.emplace(links);
-        apprentie->depart(domaines);
+        apprentie->depart(domainesdesvaleurs(values));
     }
     apprentie->question(0, 0);
     if (apprentie->poursuit() != recherchesat::verdict::solution)

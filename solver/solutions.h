@@ -16,12 +16,14 @@
 // way.
 constexpr long premiertour = 1000;
 
+// The candidates of values (index 1..cells, 0 for an empty cell): a value's bit alone, every bit
+// for an empty cell or a value out of 1..6 (which the depth-first search reads as empty too).
+std::vector<std::uint8_t> domainesdesvaleurs(const std::vector<std::int16_t> &values);
+
 // One solution of values (index 1..cells, 0 for an empty cell) into solution, false when there is
-// none. domaines: candidates that every solution of values keeps (index 1..cells, bit v-1 for
-// value v); apprentie: a learning search started from them, to go on with what it learnt, or null
-// for one of its own when the depth-first turn runs out.
-bool premieresolution(const liensgrille &links, const std::vector<std::int16_t> &values,
-                      const std::vector<std::uint8_t> &domaines, recherchesat *apprentie,
+// none. apprentie: a learning search started from candidates that every solution of values keeps,
+// to go on with what it learnt, or null for one of its own when the depth-first turn runs out.
+bool premieresolution(const liensgrille &links, const std::vector<std::int16_t> &values, recherchesat *apprentie,
                       std::vector<std::int16_t> &solution);
 
 // Whether a solution of the candidates (index 1..cells, bit v-1 for value v) differs from known in

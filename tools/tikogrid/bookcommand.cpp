@@ -15,7 +15,8 @@
 #include "solver/echelons.h"
 #include "solver/gridmaker.h"
 #include "solver/liensgrille.h"
-#include "solver/recherche.h"
+#include "solver/notation.h"
+#include "solver/solutions.h"
 #include "tools/tikogrid/definitioninput.h"
 #include "tools/tikogrid/paperoutput.h"
 #include "tools/tikogrid/subcommand.h"
@@ -85,13 +86,8 @@ void loadpuzzle(clagripage &page, const bookpuzzle &puzzle) {
 // The only solution of the page's givens; empty when the search finds none.
 std::vector<std::int16_t> solve(clagripage &page) {
     const liensgrille links(page);
-    std::vector<std::int16_t> values(static_cast<std::size_t>(page.nbcases) + 1, 0);
-    for (std::int16_t i = 1; i <= page.nbcases; ++i)
-        if (page.casestfixe(i))
-            values[static_cast<std::size_t>(i)] = page.getcaseval(i);
-    recherche search(links);
     std::vector<std::int16_t> solution;
-    if (!search.depart(values) || !search.premiere(solution))
+    if (!premieresolution(links, valeursdonnees(page), nullptr, solution))
         solution.clear();
     return solution;
 }
